@@ -16,6 +16,9 @@ void RunTankModel(TTankParameters& params, TTankResults& results, const LineSink
     advance->ResetProfiles();
     TSupplyWatch watch(params, results, notifications, steps.TimeStep);
     advance->RunTimeSteps(
-        [&](std::int32_t step) { watch.AfterStep(step, advance->State().Theta()); });
+        [&](std::int32_t step) {
+            watch.AfterStep(step, advance->State().Theta());
+            if (notifications.OnStepFinished) notifications.OnStepFinished(step);
+        });
     watch.FinishFigures(advance->State().Theta(), figuresMemo);
 }

@@ -2,6 +2,7 @@
 // interval, the inlet figures, the time loop with its after-step watch, and the closing figures.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "files/tank_parameters.h"
@@ -13,6 +14,9 @@ struct TRunNotifications {
     std::function<void(int row)> OnSnapshotTaken;  // row of Snapshots just stored, from 0
     std::function<void()> OnLimitProfileStored;    // LimitProfile just stored
     std::function<void()> OnLimitFiguresStored;    // Eta1 and Qs just stored
+    // After the whole of step j, the watch included. It may throw to stop the run there: the
+    // records then hold what that step left, and nothing after it happens.
+    std::function<void(std::int32_t step)> OnStepFinished;
 };
 
 // Runs the model on the record as the input phase left it: sets SnapshotInterval, stores the

@@ -1,0 +1,23 @@
+#include "model/run_tally.h"
+
+#include <utility>
+
+TRunNotifications CountingInto(TRunTally& tally, TRunNotifications notifications)
+{
+    TRunNotifications counting;
+    counting.OnSnapshotTaken = [&tally, inner = std::move(notifications.OnSnapshotTaken)](int row) {
+        tally.SnapshotsStored = row + 1;
+        if (inner) inner(row);
+    };
+    // The limit is stored inside the watch of the step after the last finished one.
+    counting.OnLimitProfileStored = [&tally, inner = std::move(notifications.OnLimitProfileStored)] {
+        tally.LimitStep = tally.StepsDone + 1;
+        if (inner) inner();
+    };
+    counting.OnLimitFiguresStored = std::move(notifications.OnLimitFiguresStored);
+    counting.OnStepFinished = [&tally, inner = std::move(notifications.OnStepFinished)](std::int32_t step) {
+        tally.StepsDone = step;
+        if (inner) inner(step);
+    };
+    return counting;
+}
