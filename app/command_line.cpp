@@ -7,24 +7,28 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     TCommandLine command;
     bool batch = false;
     bool chart = false;
+    bool csv = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") return {TProgramMode::Help, {}};
+        if (argument == "--help" || argument == "-h") return {TProgramMode::Help, {}, {}};
         if (argument == "--batch" && !batch) {
             batch = true;
         } else if (argument == "--chart" && !chart && i + 1 < argc) {
             chart = true;
             command.ChartFile = argv[++i];
+        } else if (argument == "--csv" && !csv && i + 1 < argc) {
+            csv = true;
+            command.CsvFile = argv[++i];
         } else {
-            return {TProgramMode::BadUsage, {}};
+            return {TProgramMode::BadUsage, {}, {}};
         }
     }
-    if (chart && !batch) return {TProgramMode::BadUsage, {}};
+    if ((chart || csv) && !batch) return {TProgramMode::BadUsage, {}, {}};
     if (batch) command.Mode = TProgramMode::Batch;
     return command;
 }
 
-std::string UsageLine() { return "usage: thermocline [--batch [--chart FILE.png]] | --help"; }
+std::string UsageLine() { return "usage: thermocline [--batch [--chart FILE.png] [--csv FILE.csv]] | --help"; }
 
 std::string HelpText()
 {
@@ -39,9 +43,13 @@ std::string HelpText()
            "                  clicking 実行 once and closing would do. Every memo line goes to\n"
            "                  standard output as it appears, an error report to standard error.\n"
            "  --chart FILE    with --batch: save the window's drawing area, chart included, as PNG.\n"
+           "  --csv FILE      with --batch: save the completed run's profiles in m and °C as CSV in\n"
+           "                  FILE, its inputs and figures in FILE_figures.csv beside it.\n"
            "  --help          this text.\n"
            "\n"
            "Exit status in batch mode: 0 run completed, 1 error reported, 2 run refused (tank\n"
-           "divisions above 1000 or below 0), 3 a file could not be written.\n"
+           "divisions above 1000 or below 0), 3 a file could not be written. SIGINT or SIGTERM\n"
+           "while the model steps cancel the run after its current step: no file is written, exit\n"
+           "status 130 or 143.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
 }

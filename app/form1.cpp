@@ -161,7 +161,8 @@ bool TForm1::RunSimulation()
     chart.FillNodeHeights();
     repaint();
 
-    RunTankModel(parameters_, results_, figuresMemo(), drawingOn(chart));
+    if (setup_.RunModel) setup_.RunModel(parameters_, results_, figuresMemo(), drawingOn(chart));
+    else RunTankModel(parameters_, results_, figuresMemo(), drawingOn(chart));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "files/tank_parameters.h"
@@ -20,11 +21,17 @@
 
 class TTemperatureChart;
 
+// Carries out the model's part of a run: RunTankModel, or whatever calls it and returns (or
+// throws) the same way once it is done.
+using TModelRunner = std::function<void(TTankParameters& params, TTankResults& results,
+                                        const LineSink& figuresMemo, const TRunNotifications& drawing)>;
+
 // What the window needs from whoever starts it.
 struct TFormSetup {
     std::filesystem::path Folder = ".";  // where ts.dat, ts.out and ondo.out live
     LineSink MemoEcho;                   // told every line appended to either memo
     ErrorReporter ReportError;           // empty: the message box
+    TModelRunner RunModel;               // empty: RunTankModel, right here
 };
 
 // How the last click on the run button ended.

@@ -59,6 +59,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const auto records = std::make_unique<TProgramRecords>();
     if (command.Mode == TProgramMode::Batch)
-        return RunBatch(records->Parameters, records->Results, command.ChartFile);
+        return RunBatch(records->Parameters, records->Results, {command.ChartFile, command.CsvFile});
     return RunWindow(records->Parameters, records->Results);
 }

@@ -4,19 +4,19 @@
 
 #include <QApplication>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/widgets/error_report.h"
 
 int RunWindow(TTankParameters& parameters, TTankResults& results)
 {
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> window;
     try {
-        form = std::make_unique<TForm1>(parameters, results);
+        window = std::make_unique<TMainWindow>(parameters, results);
     } catch (const std::exception& error) {
         ShowErrorBox(nullptr, ErrorReportText(error));
         return 0;
     }
-    form->show();
+    window->show();
     QApplication::exec();
     return 0;
 }

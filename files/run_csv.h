@@ -1,0 +1,31 @@
+// A finished run as two CSV tables that spreadsheets and pandas read without options
+// (comma-separated, CR LF, one header row, UTF-8, '.' as decimal point whatever the locale):
+//  - the profiles: one row per stored entry, its height in metres and its temperature in °C at
+//    each snapshot and at the limit, empty where this run stored no such profile;
+//  - the figures: one row with the run's inputs and figures.
+// Numbers are the shortest texts that read back to the same value.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "files/tank_parameters.h"
+#include "model/run_tally.h"
+#include "model/tank_results.h"
+
+// What a completed run left: its inputs, the results record as it ended, and which of the
+// record's rows and figures this run set itself.
+struct TFinishedRun {
+    TTankParameters Parameters;
+    TTankResults Results;
+    TRunTally Tally;
+};
+
+std::string ProfilesCsv(const TFinishedRun& run);
+std::string FiguresCsv(const TFinishedRun& run);
+
+// The figures table's file beside the profiles table's: results.csv -> results_figures.csv.
+std::filesystem::path FiguresCsvPath(const std::filesystem::path& profilesFile);
+
+// Writes both tables, each replaced whole or not at all. False when either could not be written.
+bool WriteRunCsv(const std::filesystem::path& profilesFile, const TFinishedRun& run);
