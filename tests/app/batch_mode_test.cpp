@@ -5,6 +5,9 @@
 #include <fstream>
 #include <optional>
 
+#include <csignal>
+#include <iterator>
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -170,4 +173,93 @@ TEST_F(BatchModeTest, WindowModeWithoutDisplayPointsToBatch)
     ASSERT_EQ(run.Err.size(), 1u);
     EXPECT_NE(run.Err[0].find("--batch"), std::string::npos) << run.Err[0];
     EXPECT_NE(run.Err[0].find("display"), std::string::npos) << run.Err[0];
+}
+
+namespace {
+
+// 1000 tank and 10 000 000 time divisions: hours of stepping.
+const std::string kEndlessTsDat =
+    "0 1000 10000000\r\n10.000000 40.000000 20.000000 3.600000\r\n9.000000 2.000000 0.050000 0.000000\r\n0.000400\r\n";
+const std::string kOldTsOut = " 1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 7.000000\r\n";
+const std::string kOldOndoOut = "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\r\n";
+
+struct StopSignal {
+    const char* Name;
+    int Signal;
+    int ExitCode;
+};
+
+void PrintTo(const StopSignal& row, std::ostream* out) { *out << row.Name; }
+
+std::string ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+class BatchSignalTest : public BatchModeTest, public testing::WithParamInterface<StopSignal> {};
+
+// The signal comes while the model steps: the run stops after its step, says so, writes nothing.
+TEST_P(BatchSignalTest, SignalCancelsTheRunAndLeavesEveryFile)
+{
+    WriteFile("ts.dat", kEndlessTsDat);
+    WriteFile("ts.out", kOldTsOut);
+    WriteFile("ondo.out", kOldOndoOut);
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(folder_.string()));
+    program.start(QStringLiteral(THERMOCLINE_PROGRAM), {QStringLiteral("--batch")});
+    QByteArray out;
+    while (!out.contains("↓") && program.waitForReadyRead(30000)) out += program.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("↓")) << "the model never started";
+    ::kill(static_cast<pid_t>(program.processId()), GetParam().Signal);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    out += program.readAllStandardOutput();
+
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), GetParam().ExitCode);
+    EXPECT_EQ(LinesOf(out), (std::vector<std::string>{"計算開始", "Ar_in: 0.014", "K    : 0.400", "  ↓  ", "計算中止"}));
+    EXPECT_EQ(LinesOf(program.readAllStandardError()), std::vector<std::string>{});
+    EXPECT_EQ(ReadWhole(folder_ / "ts.dat"), kEndlessTsDat);
+    EXPECT_EQ(ReadWhole(folder_ / "ts.out"), kOldTsOut);
+    EXPECT_EQ(ReadWhole(folder_ / "ondo.out"), kOldOndoOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BatchSignalTest,
+                         testing::Values(StopSignal{"Interrupt", SIGINT, 130}, StopSignal{"Terminate", SIGTERM, 143}),
+                         [](const testing::TestParamInfo<StopSignal>& info) { return info.param.Name; });
+
+TEST_F(BatchModeTest, CsvOptionSavesBothTablesAndChangesNothingElse)
+{
+    WriteFile("ts.dat", kPipeExampleTsDat);
+    const ProgramRun run = Run({"--batch", "--csv", "run.csv"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, (std::vector<std::string>{"計算開始", "Ar_in: 0.014", "K    : 0.400", "  ↓  ", "Qs   : 0.930",
+                                                 "Eta1 : 0.914", "Eta2 : 0.929", "計算終了"}));
+    EXPECT_EQ(run.Err, std::vector<std::string>{});
+    const std::string profiles = ReadWhole(folder_ / "run.csv");
+    EXPECT_EQ(profiles.substr(0, profiles.find("\r\n")),
+              "node,height_m,T_t0.2_degC,T_t0.4_degC,T_t0.6_degC,T_t0.8_degC,T_t1.0_degC,T_limit_degC");
+    EXPECT_EQ(std::count(profiles.begin(), profiles.end(), '\n'), 102) << "a header and 101 entries";
+    const std::string figures = ReadWhole(folder_ / "run_figures.csv");
+    EXPECT_NE(figures.find("\r\npipe,100,1000,10,40,20,3.6,9,2,0.05,,0.0004,"), std::string::npos) << figures;
+}
+
+TEST_F(BatchModeTest, CsvThatCannotBeWrittenEndsWithStatus3)
+{
+    WriteFile("ts.dat", kPipeExampleTsDat);
+    const ProgramRun run = Run({"--batch", "--csv", "absent/run.csv"});
+    EXPECT_EQ(run.ExitCode, 3);
+    EXPECT_EQ(run.Err, std::vector<std::string>{"The results could not be saved as absent/run.csv."});
+}
+
+TEST_F(BatchModeTest, HelpTellsOfCsvAndCancelling)
+{
+    const ProgramRun run = Run({"--help"});
+    std::string text;
+    for (const std::string& line : run.Out) text += line + "\n";
+    EXPECT_NE(text.find("--csv FILE"), std::string::npos);
+    EXPECT_NE(text.find("SIGINT"), std::string::npos);
+    EXPECT_NE(text.find("130"), std::string::npos);
 }

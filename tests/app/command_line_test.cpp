@@ -44,3 +44,19 @@ TEST_P(CommandLineTest, ArgumentsChooseTheMode)
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, testing::ValuesIn(kArgumentsCases),
                          [](const testing::TestParamInfo<ArgumentsCase>& info) { return info.param.Name; });
+
+TEST(CommandLine, CsvGoesWithBatch)
+{
+    const char* batch[] = {"thermocline", "--batch", "--csv", "run.csv", "--chart", "run.png"};
+    const TCommandLine command = ParseCommandLine(6, batch);
+    EXPECT_EQ(command.Mode, TProgramMode::Batch);
+    EXPECT_EQ(command.CsvFile, "run.csv");
+    EXPECT_EQ(command.ChartFile, "run.png");
+
+    const char* alone[] = {"thermocline", "--csv", "run.csv"};
+    EXPECT_EQ(ParseCommandLine(3, alone).Mode, TProgramMode::BadUsage);
+    const char* noFile[] = {"thermocline", "--batch", "--csv"};
+    EXPECT_EQ(ParseCommandLine(3, noFile).Mode, TProgramMode::BadUsage);
+    const char* twice[] = {"thermocline", "--batch", "--csv", "a.csv", "--csv", "b.csv"};
+    EXPECT_EQ(ParseCommandLine(6, twice).Mode, TProgramMode::BadUsage);
+}

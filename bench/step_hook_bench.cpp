@@ -1,0 +1,65 @@
+// What the window's progress and cancel cost the model: the long stable run bare, and with the
+// hook the window's worker runs after every step (tally, progress counter, stop request).
+#include <atomic>
+#include <stop_token>
+
+#include <benchmark/benchmark.h>
+
+#include "model/run_tally.h"
+#include "model/tank_run.h"
+
+namespace {
+
+// Pipe inlet, 10 -> 40 °C, limit 20 °C, 3.6 m³/h, 10 m³, 2 m deep, 0.05 m pipe, 1000 tank and
+// 100000 time divisions, diffusivity 0.0004.
+TTankParameters LongStableRun()
+{
+    TTankParameters p;
+    p.InletType = 0;
+    p.TankDivisions = 1000;
+    p.TimeDivisions = 100000;
+    p.InitialTemp = 10;
+    p.InletTemp = 40;
+    p.LimitTemp = 20;
+    p.FlowRate = 3.6f;
+    p.TankVolume = 10;
+    p.WaterDepth = 2;
+    p.InletSize = 0.05f;
+    p.Diffusivity = 0.0004f;
+    return p;
+}
+
+void NoLines(const std::string&) {}
+
+void BM_LongRunBare(benchmark::State& state)
+{
+    TTankParameters params = LongStableRun();
+    for (auto _ : state) {
+        TTankResults results;
+        RunTankModel(params, results, NoLines, {});
+        benchmark::DoNotOptimize(results.Eta2);
+    }
+}
+BENCHMARK(BM_LongRunBare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LongRunWithProgressAndCancel(benchmark::State& state)
+{
+    TTankParameters params = LongStableRun();
+    std::stop_source stopSource;
+    const std::stop_token stop = stopSource.get_token();
+    std::atomic<std::int32_t> stepsDone = 0;
+    for (auto _ : state) {
+        TTankResults results;
+        TRunTally tally;
+        TRunNotifications stepping;
+        stepping.OnStepFinished = [&](std::int32_t step) {
+            stepsDone.store(step, std::memory_order_relaxed);
+            if (stop.stop_requested()) throw std::runtime_error("stopped");
+        };
+        RunTankModel(params, results, NoLines, CountingInto(tally, stepping));
+        benchmark::DoNotOptimize(results.Eta2);
+    }
+}
+BENCHMARK(BM_LongRunWithProgressAndCancel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
