@@ -10,11 +10,14 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") return {TProgramMode::Help, {}};
+        if (argument == "--version") return {TProgramMode::Version, {}};
         if (argument == "--batch" && !batch) {
             batch = true;
         } else if (argument == "--chart" && !chart && i + 1 < argc) {
             chart = true;
             command.ChartFile = argv[++i];
+        } else if (argument == "--desktop" && !command.DesktopFolder) {
+            command.DesktopFolder = true;
         } else {
             return {TProgramMode::BadUsage, {}};
         }
@@ -24,7 +27,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     return command;
 }
 
-std::string UsageLine() { return "usage: thermocline [--batch [--chart FILE.png]] | --help"; }
+std::string UsageLine() { return "usage: thermocline [--desktop] [--batch [--chart FILE.png]] | --help | --version"; }
 
 std::string HelpText()
 {
@@ -39,9 +42,15 @@ std::string HelpText()
            "                  clicking 実行 once and closing would do. Every memo line goes to\n"
            "                  standard output as it appears, an error report to standard error.\n"
            "  --chart FILE    with --batch: save the window's drawing area, chart included, as PNG.\n"
+           "  --desktop       work in the folder Thermocline in the user's documents instead of the\n"
+           "                  current folder; the first start creates it with an example ts.dat.\n"
+           "                  The applications menu starts the program so.\n"
            "  --help          this text.\n"
+           "  --version       the program's version.\n"
            "\n"
            "Exit status in batch mode: 0 run completed, 1 error reported, 2 run refused (tank\n"
            "divisions above 1000 or below 0), 3 a file could not be written.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
 }
+
+std::string VersionLine() { return "thermocline " THERMOCLINE_VERSION; }
