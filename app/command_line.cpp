@@ -2,6 +2,17 @@
 
 #include <string_view>
 
+namespace {
+
+TCommandLine Only(TProgramMode mode)
+{
+    TCommandLine command;
+    command.Mode = mode;
+    return command;
+}
+
+}  // namespace
+
 TCommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     TCommandLine command;
@@ -10,7 +21,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     bool csv = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") return {TProgramMode::Help, {}, {}};
+        if (argument == "--help" || argument == "-h") return Only(TProgramMode::Help);
+        if (argument == "--version") return Only(TProgramMode::Version);
         if (argument == "--batch" && !batch) {
             batch = true;
         } else if (argument == "--chart" && !chart && i + 1 < argc) {
@@ -19,16 +31,21 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
         } else if (argument == "--csv" && !csv && i + 1 < argc) {
             csv = true;
             command.CsvFile = argv[++i];
+        } else if (argument == "--desktop" && !command.DesktopFolder) {
+            command.DesktopFolder = true;
         } else {
-            return {TProgramMode::BadUsage, {}, {}};
+            return Only(TProgramMode::BadUsage);
         }
     }
-    if ((chart || csv) && !batch) return {TProgramMode::BadUsage, {}, {}};
+    if ((chart || csv) && !batch) return Only(TProgramMode::BadUsage);
     if (batch) command.Mode = TProgramMode::Batch;
     return command;
 }
 
-std::string UsageLine() { return "usage: thermocline [--batch [--chart FILE.png] [--csv FILE.csv]] | --help"; }
+std::string UsageLine()
+{
+    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --help | --version";
+}
 
 std::string HelpText()
 {
@@ -45,7 +62,11 @@ std::string HelpText()
            "  --chart FILE    with --batch: save the window's drawing area, chart included, as PNG.\n"
            "  --csv FILE      with --batch: save the completed run's profiles in m and °C as CSV in\n"
            "                  FILE, its inputs and figures in FILE_figures.csv beside it.\n"
+           "  --desktop       work in the folder Thermocline in the user's documents instead of the\n"
+           "                  current folder; the first start creates it with an example ts.dat.\n"
+           "                  The applications menu starts the program so.\n"
            "  --help          this text.\n"
+           "  --version       the program's version.\n"
            "\n"
            "Exit status in batch mode: 0 run completed, 1 error reported, 2 run refused (tank\n"
            "divisions above 1000 or below 0), 3 a file could not be written. SIGINT or SIGTERM\n"
@@ -53,3 +74,5 @@ std::string HelpText()
            "status 130 or 143.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
 }
+
+std::string VersionLine() { return "thermocline " THERMOCLINE_VERSION; }

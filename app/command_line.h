@@ -1,18 +1,20 @@
 // The program's arguments: none for the window, --batch [--chart FILE] [--csv FILE] for one run
-// without it.
+// without it, --desktop for the folder a start from the applications menu works in.
 #pragma once
 
 #include <string>
 
-enum class TProgramMode { Window, Batch, Help, BadUsage };
+enum class TProgramMode { Window, Batch, Help, Version, BadUsage };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;
     std::string ChartFile;  // empty: no chart image is saved
     std::string CsvFile;    // empty: no CSV tables are saved
+    bool DesktopFolder = false;  // work in the desktop folder instead of the current one
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 std::string UsageLine();
 std::string HelpText();
+std::string VersionLine();

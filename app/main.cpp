@@ -8,6 +8,7 @@
 
 #include "app/batch_run.h"
 #include "app/command_line.h"
+#include "app/desktop_folder.h"
 #include "app/window_run.h"
 #include "files/tank_parameters.h"
 #include "model/tank_results.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     case TProgramMode::Help:
         std::cout << HelpText();
         return 0;
+    case TProgramMode::Version:
+        std::cout << VersionLine() << std::endl;
+        return 0;
     case TProgramMode::BadUsage:
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
@@ -57,6 +61,8 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    if (command.DesktopFolder && !EnterDesktopFolder(DesktopFolder(), InstalledExampleFile()))
+        std::cerr << "thermocline: cannot use " << DesktopFolder().toStdString() << "; working in the current folder." << std::endl;
     const auto records = std::make_unique<TProgramRecords>();
     if (command.Mode == TProgramMode::Batch)
         return RunBatch(records->Parameters, records->Results, {command.ChartFile, command.CsvFile});

@@ -23,6 +23,11 @@ const ArgumentsCase kArgumentsCases[] = {
     {"ChartBeforeBatch", {"--chart", "run.png", "--batch"}, TProgramMode::Batch, "run.png"},
     {"Help", {"--help"}, TProgramMode::Help, ""},
     {"HelpWinsOverBatch", {"--batch", "--help"}, TProgramMode::Help, ""},
+    {"Version", {"--version"}, TProgramMode::Version, ""},
+    {"VersionWinsOverBatch", {"--batch", "--version"}, TProgramMode::Version, ""},
+    {"Desktop", {"--desktop"}, TProgramMode::Window, ""},
+    {"DesktopBatch", {"--desktop", "--batch", "--chart", "run.png"}, TProgramMode::Batch, "run.png"},
+    {"DesktopTwice", {"--desktop", "--desktop"}, TProgramMode::BadUsage, ""},
     {"ChartWithoutBatch", {"--chart", "run.png"}, TProgramMode::BadUsage, ""},
     {"ChartWithoutFile", {"--batch", "--chart"}, TProgramMode::BadUsage, ""},
     {"Unknown", {"--fast"}, TProgramMode::BadUsage, ""},
@@ -59,4 +64,12 @@ TEST(CommandLine, CsvGoesWithBatch)
     EXPECT_EQ(ParseCommandLine(3, noFile).Mode, TProgramMode::BadUsage);
     const char* twice[] = {"thermocline", "--batch", "--csv", "a.csv", "--csv", "b.csv"};
     EXPECT_EQ(ParseCommandLine(6, twice).Mode, TProgramMode::BadUsage);
+}
+
+TEST(CommandLineDesktopTest, OnlyDesktopChoosesTheDesktopFolder)
+{
+    const std::vector<const char*> desktop = {"thermocline", "--batch", "--desktop"};
+    EXPECT_TRUE(ParseCommandLine(static_cast<int>(desktop.size()), desktop.data()).DesktopFolder);
+    const std::vector<const char*> batch = {"thermocline", "--batch"};
+    EXPECT_FALSE(ParseCommandLine(static_cast<int>(batch.size()), batch.data()).DesktopFolder);
 }

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/thermocline_<version>_<arch>.deb from the install rules: only the
+# program, its man page and its icons are built, not the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+# cpack would otherwise build everything, tests included, before it installs.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHERMOCLINE_BENCH=OFF \
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null
+cmake --build build -j"$(nproc)" --target packaging_files
+cd build
+cpack -G DEB
