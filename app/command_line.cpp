@@ -19,6 +19,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     bool batch = false;
     bool chart = false;
     bool csv = false;
+    if (argc > 1 && std::string_view(argv[1]) == "sweep") return Only(TProgramMode::Sweep);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") return Only(TProgramMode::Help);
@@ -44,7 +45,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
 
 std::string UsageLine()
 {
-    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --help | --version";
+    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | sweep ... | --help | "
+           "--version";
 }
 
 std::string HelpText()
@@ -65,6 +67,9 @@ std::string HelpText()
            "  --desktop       work in the folder Thermocline in the user's documents instead of the\n"
            "                  current folder; the first start creates it with an example ts.dat.\n"
            "                  The applications menu starts the program so.\n"
+           "  sweep ...       a design study: the model for every combination of up to three varied\n"
+           "                  inputs, on every core, as a CSV table and a plot; `thermocline sweep\n"
+           "                  --help` tells its flags.\n"
            "  --help          this text.\n"
            "  --version       the program's version.\n"
            "\n"

@@ -4,7 +4,8 @@
 
 #include <string>
 
-enum class TProgramMode { Window, Batch, Help, Version, BadUsage };
+// Sweep: `thermocline sweep …`, whose own flags app/sweep_command.h parses.
+enum class TProgramMode { Window, Batch, Help, Version, BadUsage, Sweep };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;

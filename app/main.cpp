@@ -8,6 +8,7 @@
 
 #include "app/batch_run.h"
 #include "app/command_line.h"
+#include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/window_run.h"
 #include "files/tank_parameters.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
     case TProgramMode::Version:
         std::cout << VersionLine() << std::endl;
         return 0;
+    case TProgramMode::Sweep:
+        return RunSweepCommand(argc, argv);
     case TProgramMode::BadUsage:
         std::cerr << UsageLine() << std::endl;
         return kUsageError;

@@ -44,7 +44,11 @@ std::string FixedLine(std::initializer_list<float> values)
 bool LoadParameters(TTankParameters& params, const LineSink& statusMemo,
                     const std::filesystem::path& folder)
 {
-    std::filesystem::path file = folder / kParameterFileName;
+    return LoadParameterFile(params, statusMemo, folder / kParameterFileName);
+}
+
+bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file)
+{
     std::error_code ignored;
     std::ifstream in;
     // A folder of that name opens on this system but has nothing to read: treat it as missing.

@@ -13,6 +13,9 @@
 bool LoadParameters(TTankParameters& params, const LineSink& statusMemo,
                     const std::filesystem::path& folder = ".");
 
+// The same from a file of any name.
+bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file);
+
 // Rewrites <folder>/ts.dat from the record. The old file is replaced only by a complete new one;
 // when that cannot be done, appends "File not found" to the figures memo, leaves the old file
 // as it was and returns false.

@@ -1,0 +1,159 @@
+#include "study/sweep_csv.h"
+
+#include <charconv>
+#include <map>
+
+namespace {
+
+template <typename Number>
+std::string RoundTrip(Number value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+    return std::string(buffer, result.ptr);
+}
+
+// Quoted when it holds a comma, a quote or a line break; quotes inside doubled.
+std::string Field(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string InputCell(const TCaseResult& result, TInputField field)
+{
+    if (!result.Stored[static_cast<int>(field)]) return "";
+    const TTankParameters& p = result.Parameters;
+    switch (field) {
+    case TInputField::InletType: return p.InletType == 0 ? "pipe" : "slot";
+    case TInputField::TankDivisions: return std::to_string(p.TankDivisions);
+    case TInputField::TimeDivisions: return std::to_string(p.TimeDivisions);
+    case TInputField::InitialTemp: return RoundTrip(p.InitialTemp);
+    case TInputField::InletTemp: return RoundTrip(p.InletTemp);
+    case TInputField::LimitTemp: return RoundTrip(p.LimitTemp);
+    case TInputField::FlowRate: return RoundTrip(p.FlowRate);
+    case TInputField::TankVolume: return RoundTrip(p.TankVolume);
+    case TInputField::WaterDepth: return RoundTrip(p.WaterDepth);
+    case TInputField::InletSize: return RoundTrip(p.InletSize);
+    case TInputField::WeirWidth: return RoundTrip(p.WeirWidth);
+    case TInputField::Diffusivity: return RoundTrip(p.Diffusivity);
+    }
+    return "";
+}
+
+std::string StatusName(TCaseStatus status)
+{
+    switch (status) {
+    case TCaseStatus::Ok: return "ok";
+    case TCaseStatus::Refused: return "refused";
+    case TCaseStatus::Error: return "error";
+    }
+    return "";
+}
+
+std::int64_t CaseNumberOf(const std::string& record)
+{
+    const std::string first = record.substr(0, record.find(','));
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), number);
+    if (error != std::errc() || end != first.data() + first.size() || number < 1)
+        throw ESweepMerge("a row without a case number: " + record.substr(0, 60));
+    return number;
+}
+
+}  // namespace
+
+std::string SweepCsvHeader()
+{
+    std::string header = "case";
+    for (TInputField field : kInputFields) header += "," + std::string(InputFieldName(field));
+    return header + ",Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h,status,message\r\n";
+}
+
+std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
+{
+    std::string row = std::to_string(caseNumber);
+    for (TInputField field : kInputFields) row += "," + InputCell(result, field);
+
+    const TTankResults& r = result.Results;
+    const bool completed = result.Status == TCaseStatus::Ok;
+    const bool passed = completed && result.Tally.LimitStep > 0;
+    for (float figure : {r.Ar_in, r.K, r.DepthRatio, r.LimitTheta})
+        row += "," + (result.FiguresSet ? RoundTrip(figure) : std::string());
+    row += "," + (passed ? RoundTrip(r.Qs) : std::string());
+    row += "," + (passed ? RoundTrip(r.Eta1) : std::string());
+    row += "," + (completed ? RoundTrip(r.Eta2) : std::string());
+    row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
+    // The limit comes at t* = step / TimeDivisions of the time the inflow takes to fill the tank.
+    const TTankParameters& p = result.Parameters;
+    row += "," + (passed ? RoundTrip(double(result.Tally.LimitStep) / p.TimeDivisions * double(p.TankVolume) /
+                                     double(p.FlowRate))
+                         : std::string());
+    return row + "," + StatusName(result.Status) + "," + Field(result.Message) + "\r\n";
+}
+
+std::vector<std::string> CsvRecords(const std::string& table)
+{
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < table.size(); ++at) {
+        if (table[at] == '"') quoted = !quoted;
+        if (quoted || table[at] != '\r') continue;
+        if (at + 1 >= table.size() || table[at + 1] != '\n') throw ESweepMerge("a CR without its LF");
+        records.push_back(table.substr(start, at - start));
+        start = ++at + 1;
+    }
+    if (quoted) throw ESweepMerge("a quote left open");
+    if (start != table.size()) throw ESweepMerge("the last row lacks its CR LF");
+    return records;
+}
+
+std::vector<std::string> CsvFields(const std::string& record)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t at = 0; at < record.size(); ++at) {
+        const char c = record[at];
+        if (quoted && c == '"' && at + 1 < record.size() && record[at + 1] == '"') {
+            fields.back() += '"';
+            ++at;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+std::string MergeSweepCsv(const std::vector<std::string>& shardTables)
+{
+    const std::string header = SweepCsvHeader();
+    const std::string headerRecord = header.substr(0, header.size() - 2);
+    std::map<std::int64_t, std::string> rows;
+    for (const std::string& table : shardTables) {
+        const std::vector<std::string> records = CsvRecords(table);
+        if (records.empty() || records.front() != headerRecord) throw ESweepMerge("not a sweep table (header differs)");
+        for (std::size_t r = 1; r < records.size(); ++r) {
+            const std::int64_t number = CaseNumberOf(records[r]);
+            if (!rows.emplace(number, records[r]).second)
+                throw ESweepMerge("case " + std::to_string(number) + " appears twice");
+        }
+    }
+    std::string merged = header;
+    std::int64_t expected = 1;
+    for (const auto& [number, record] : rows) {
+        if (number != expected) throw ESweepMerge("case " + std::to_string(expected) + " is missing");
+        merged += record + "\r\n";
+        ++expected;
+    }
+    return merged;
+}

@@ -1,0 +1,32 @@
+// A study's table: one row per case (its number, every input as the run stored it, the figures,
+// the status and the error text), comma-separated with CR LF and one header row, UTF-8, '.' as
+// decimal point, numbers in round-trip precision. Shards of one study merge into the table a
+// single run would have written, byte for byte.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "study/window_case.h"
+
+std::string SweepCsvHeader();
+std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result);
+
+// A file that is not a table of this kind, or shards that do not make up one study.
+class ESweepMerge : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The rows of all shards in case order under the one header. Every shard must carry that header;
+// the cases must be 1 to the largest one, each exactly once.
+std::string MergeSweepCsv(const std::vector<std::string>& shardTables);
+
+// The records of a table as their raw texts without line ends; throws ESweepMerge where a quote
+// is left open or a record lacks its CR LF.
+std::vector<std::string> CsvRecords(const std::string& table);
+
+// The fields of one record, quotes removed.
+std::vector<std::string> CsvFields(const std::string& record);
