@@ -82,10 +82,7 @@ std::string FiguresCsv(const TFinishedRun& run)
     const TTankResults& r = run.Results;
     const bool pipe = p.InletType == 0;
     const bool passed = LimitPassed(run);
-    // The limit is reached at t* = step / TimeDivisions of the time the inflow takes to fill the tank.
-    const std::string limitHours =
-        passed ? Shortest(double(run.Tally.LimitStep) / p.TimeDivisions * AsTyped(p.TankVolume) / AsTyped(p.FlowRate))
-               : "";
+    const std::string limitHours = passed ? Shortest(LimitHours(p, run.Tally.LimitStep)) : "";
     const auto ifPassed = [passed](float figure) { return passed ? Shortest(figure) : std::string(); };
 
     return Row({"inlet_type", "tank_divisions", "time_divisions", "initial_temp_degC", "inlet_temp_degC",
@@ -98,6 +95,11 @@ std::string FiguresCsv(const TFinishedRun& run)
                 pipe ? "" : Shortest(p.WeirWidth), Shortest(p.Diffusivity), Shortest(r.Ar_in), Shortest(r.K),
                 Shortest(r.DepthRatio), Shortest(r.LimitTheta), ifPassed(r.Qs), ifPassed(r.Eta1),
                 Shortest(r.Eta2), passed ? std::to_string(run.Tally.LimitStep) : "", limitHours});
+}
+
+double LimitHours(const TTankParameters& params, std::int32_t limitStep)
+{
+    return double(limitStep) / params.TimeDivisions * AsTyped(params.TankVolume) / AsTyped(params.FlowRate);
 }
 
 std::filesystem::path FiguresCsvPath(const std::filesystem::path& profilesFile)

@@ -6,6 +6,7 @@
 // Numbers are the shortest texts that read back to the same value.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +24,10 @@ struct TFinishedRun {
 
 std::string ProfilesCsv(const TFinishedRun& run);
 std::string FiguresCsv(const TFinishedRun& run);
+
+// Hours from the start of charging to the end of step `limitStep`: that step's t* of the time
+// the inflow takes to fill the tank, TankVolume / FlowRate, both as typed.
+double LimitHours(const TTankParameters& params, std::int32_t limitStep);
 
 // The figures table's file beside the profiles table's: results.csv -> results_figures.csv.
 std::filesystem::path FiguresCsvPath(const std::filesystem::path& profilesFile);

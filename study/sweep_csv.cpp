@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "files/run_csv.h"
+
 namespace {
 
 template <typename Number>
@@ -89,11 +91,7 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
     row += "," + (passed ? RoundTrip(r.Eta1) : std::string());
     row += "," + (completed ? RoundTrip(r.Eta2) : std::string());
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
-    // The limit comes at t* = step / TimeDivisions of the time the inflow takes to fill the tank.
-    const TTankParameters& p = result.Parameters;
-    row += "," + (passed ? RoundTrip(double(result.Tally.LimitStep) / p.TimeDivisions * double(p.TankVolume) /
-                                     double(p.FlowRate))
-                         : std::string());
+    row += "," + (passed ? RoundTrip(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
     return row + "," + StatusName(result.Status) + "," + Field(result.Message) + "\r\n";
 }
 

@@ -1,0 +1,37 @@
+// The built program run as a separate process in a folder of its own, for the tests of its
+// command-line modes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+struct TProgramRun {
+    int ExitCode = -1;
+    std::vector<std::string> Out;
+    std::vector<std::string> Err;
+};
+
+std::vector<std::string> OutputLines(const QByteArray& bytes);
+
+// Runs the program with `arguments` in `folder` and waits for it, a minute at most.
+TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& arguments);
+
+// A fresh folder, removed with all it holds at the end of the test.
+class TTestFolder {
+public:
+    TTestFolder();
+    ~TTestFolder();
+    TTestFolder(const TTestFolder&) = delete;
+    TTestFolder& operator=(const TTestFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    void Write(const std::string& name, const std::string& content) const;
+    std::string Read(const std::string& name) const;
+    bool Has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+private:
+    std::filesystem::path path_;
+};

@@ -1,0 +1,198 @@
+// `thermocline sweep` as a separate process: rows equal to batch runs of the same inputs, bad
+// flags, shards and their merge, cancelling, the plot.
+#include <csignal>
+
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "study/sweep_csv.h"
+
+namespace {
+
+// The whole-run pipe example as ts.dat: 100 and 1000 divisions, 10 -> 40 °C, limit 20 °C,
+// 3.6 m³/h into 9 m³, 2 m deep, 0.05 m pipe, diffusivity 0.0004.
+std::string PipeTsDat(const std::string& tankDivisions = "100", const std::string& timeDivisions = "1000")
+{
+    return "0 " + tankDivisions + " " + timeDivisions +
+           "\r\n10.000000 40.000000 20.000000 3.600000\r\n9.000000 2.000000 0.050000 0.000000\r\n0.000400\r\n";
+}
+
+std::vector<std::vector<std::string>> Table(const std::string& csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& record : CsvRecords(csv)) rows.push_back(CsvFields(record));
+    return rows;
+}
+
+std::string Cell(const std::vector<std::vector<std::string>>& table, std::size_t row, const std::string& column)
+{
+    const std::vector<std::string>& header = table.front();
+    const auto at = std::find(header.begin(), header.end(), column);
+    EXPECT_NE(at, header.end()) << column;
+    return at == header.end() ? "" : table.at(row).at(at - header.begin());
+}
+
+}  // namespace
+
+// Each row is what a batch run, that is the window, computes for the same inputs: the figures to
+// the bit (both tables print floats in round-trip precision), the report of a fault, a refusal.
+TEST(SweepCommand, RowsEqualBatchRunsOfTheSameInputs)
+{
+    TTestFolder study;
+    study.Write("ts.dat", PipeTsDat());
+    const TProgramRun sweep =
+        RunProgram(study.Path(), {"sweep", "--vary", "TankDivisions=0,100,1001", "--vary", "TimeDivisions=50,1000",
+                                  "-o", "study.csv"});
+    ASSERT_EQ(sweep.ExitCode, 0);
+    const auto rows = Table(study.Read("study.csv"));
+    ASSERT_EQ(rows.size(), 7u);
+
+    const char* const figures[] = {"Ar_in", "K", "DepthRatio", "LimitTheta", "Qs", "Eta1", "Eta2", "limit_step",
+                                   "limit_time_h"};
+    int completed = 0, failed = 0, refused = 0;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        TTestFolder batch;
+        batch.Write("ts.dat", PipeTsDat(Cell(rows, row, "TankDivisions"), Cell(rows, row, "TimeDivisions").empty()
+                                                                             ? "1000"
+                                                                             : Cell(rows, row, "TimeDivisions")));
+        const TProgramRun run = RunProgram(batch.Path(), {"--batch", "--csv", "run.csv"});
+        const std::string status = Cell(rows, row, "status");
+        if (status == "ok") {
+            ++completed;
+            ASSERT_EQ(run.ExitCode, 0) << "case " << row;
+            const auto single = Table(batch.Read("run_figures.csv"));
+            for (const char* figure : figures)
+                EXPECT_EQ(Cell(rows, row, figure), Cell(single, 1, figure)) << "case " << row << ", " << figure;
+        } else if (status == "error") {
+            ++failed;
+            EXPECT_EQ(run.ExitCode, 1) << "case " << row;
+            EXPECT_EQ(run.Err, std::vector<std::string>{Cell(rows, row, "message")}) << "case " << row;
+        } else {
+            ++refused;
+            EXPECT_EQ(status, "refused");
+            EXPECT_EQ(run.ExitCode, 2) << "case " << row;
+        }
+    }
+    EXPECT_EQ(completed, 1);  // 100 divisions and 1000 steps
+    EXPECT_EQ(failed, 3);     // 0 divisions fault in the node heights; 50 steps for 100 divisions
+                              // diverge beyond what the chart can map
+    EXPECT_EQ(refused, 2);
+}
+
+namespace {
+
+struct BadFlags {
+    const char* Name;
+    QStringList Arguments;
+    const char* Names;  // what the error line must name
+};
+
+void PrintTo(const BadFlags& row, std::ostream* out) { *out << row.Name; }
+
+}  // namespace
+
+class SweepBadFlagsTest : public testing::TestWithParam<BadFlags> {};
+
+TEST_P(SweepBadFlagsTest, OneLineNamingTheFlagAndNothingWritten)
+{
+    TTestFolder folder;
+    if (std::string(GetParam().Name) != "NoTsDat") folder.Write("ts.dat", PipeTsDat());
+    QStringList arguments = {"sweep"};
+    arguments << GetParam().Arguments << "-o" << "study.csv";
+    const TProgramRun run = RunProgram(folder.Path(), arguments);
+    EXPECT_EQ(run.ExitCode, 64);
+    EXPECT_TRUE(run.Out.empty());
+    ASSERT_EQ(run.Err.size(), 1u);
+    EXPECT_EQ(run.Err[0].rfind("thermocline sweep: ", 0), 0u) << run.Err[0];
+    EXPECT_NE(run.Err[0].find(GetParam().Names), std::string::npos) << run.Err[0];
+    EXPECT_FALSE(folder.Has("study.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, SweepBadFlagsTest,
+    testing::Values(BadFlags{"UnknownInput", {"--vary", "Flow=1,2"}, "--vary Flow=1,2"},
+                    BadFlags{"StepZero", {"--vary", "FlowRate=1:5:0"}, "STEP is 0"},
+                    BadFlags{"StepOfWrongSign", {"--vary", "FlowRate=5:1:1"}, "STEP goes away from STOP"},
+                    BadFlags{"NotANumber", {"--vary", "FlowRate=1:five:1"}, "'five'"},
+                    BadFlags{"TooManyCasesWithoutYes",
+                             {"--vary", "TankDivisions=1:400:1", "--vary", "TimeDivisions=1:400:1"}, "--yes"},
+                    BadFlags{"FourVariations",
+                             {"--vary", "FlowRate=1", "--vary", "InletSize=1", "--vary", "TankVolume=1", "--vary",
+                              "WaterDepth=1"},
+                             "at most three"},
+                    BadFlags{"SameInputTwice", {"--vary", "FlowRate=1", "--vary", "flowrate=2"}, "varied twice"},
+                    BadFlags{"ShardBeyondCount", {"--vary", "FlowRate=1,2", "--shard", "5/4"}, "--shard 5/4"},
+                    BadFlags{"PlotWithoutVary", {"--plot", "p.png"}, "--plot"},
+                    BadFlags{"NoTsDat", {"--vary", "FlowRate=1,2"}, "--base"},
+                    BadFlags{"UnknownFlag", {"--fast"}, "--fast"}),
+    [](const testing::TestParamInfo<BadFlags>& info) { return info.param.Name; });
+
+TEST(SweepCommand, ShardsMergedEqualTheWholeStudy)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", PipeTsDat("40", "400"));
+    const QStringList study = {"sweep", "--vary", "FlowRate=2:6:1", "--vary", "InletSize=0.03,0.05,x"};
+    ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "-o" << "whole.csv").ExitCode, 0);
+    QStringList merge = {"sweep", "--merge"};
+    for (int k = 1; k <= 4; ++k) {
+        const QString shard = QStringLiteral("shard%1.csv").arg(k);
+        ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "--shard" << QStringLiteral("%1/4").arg(k) << "-o"
+                                                               << shard)
+                      .ExitCode,
+                  0);
+        merge << shard;
+    }
+    ASSERT_EQ(RunProgram(folder.Path(), QStringList(merge) << "-o" << "merged.csv").ExitCode, 0);
+    EXPECT_EQ(folder.Read("merged.csv"), folder.Read("whole.csv"));
+    EXPECT_EQ(Table(folder.Read("whole.csv")).size(), 16u);
+
+    // Shards that do not make up the study: nothing is written.
+    const TProgramRun incomplete = RunProgram(folder.Path(), {"sweep", "--merge", "shard1.csv", "-o", "part.csv"});
+    EXPECT_EQ(incomplete.ExitCode, 65);
+    EXPECT_FALSE(folder.Has("part.csv"));
+}
+
+// SIGINT: the running cases end, the final file is not written, the rows so far are kept aside.
+TEST(SweepCommand, InterruptKeepsTheRowsDoneAsPartialOnly)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", PipeTsDat("1000", "20000"));
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
+    program.start(QStringLiteral(THERMOCLINE_PROGRAM),
+                  {"sweep", "--vary", "FlowRate=1:100:1", "-j", "2", "-o", "study.csv"});
+    ASSERT_TRUE(program.waitForStarted());
+    QThread::msleep(1500);
+    ::kill(static_cast<pid_t>(program.processId()), SIGINT);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 130);
+    EXPECT_FALSE(folder.Has("study.csv"));
+    ASSERT_TRUE(folder.Has("study.csv.partial"));
+    const auto rows = Table(folder.Read("study.csv.partial"));
+    EXPECT_LT(rows.size(), 101u);
+    for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_EQ(rows[row][0], std::to_string(row));
+    const std::vector<std::string> err = OutputLines(program.readAllStandardError());
+    ASSERT_FALSE(err.empty());
+    EXPECT_NE(err.front().find("cancelled after"), std::string::npos) << err.front();
+}
+
+TEST(SweepCommand, PlotAsPngAndSvg)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", PipeTsDat("40", "400"));
+    const QStringList study = {"sweep", "--vary", "FlowRate=2:6:2", "--vary", "InletSize=0.03,0.05", "-o", "s.csv"};
+    ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "--plot" << "plot.png").ExitCode, 0);
+    const QImage png(QString::fromStdString((folder.Path() / "plot.png").string()));
+    EXPECT_FALSE(png.isNull());
+    EXPECT_GT(png.width(), png.height());
+    const TProgramRun svgRun = RunProgram(folder.Path(), QStringList(study) << "--plot" << "plot.svg");
+    EXPECT_EQ(svgRun.ExitCode, 0);
+    EXPECT_EQ(svgRun.Err.size(), 1u) << "the summary line only";
+    const std::string svg = folder.Read("plot.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("FlowRate"), std::string::npos) << "the axis title";
+}
