@@ -5,29 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/pipe_run.h"
 #include "model/run_tally.h"
 #include "model/tank_run.h"
 
 namespace {
 
-// Pipe inlet, 10 -> 40 °C, limit 20 °C, 3.6 m³/h, 10 m³, 2 m deep, 0.05 m pipe, 1000 tank and
-// 100000 time divisions, diffusivity 0.0004.
-TTankParameters LongStableRun()
-{
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = 1000;
-    p.TimeDivisions = 100000;
-    p.InitialTemp = 10;
-    p.InletTemp = 40;
-    p.LimitTemp = 20;
-    p.FlowRate = 3.6f;
-    p.TankVolume = 10;
-    p.WaterDepth = 2;
-    p.InletSize = 0.05f;
-    p.Diffusivity = 0.0004f;
-    return p;
-}
+// The long stable run: 1000 tank and 100000 time divisions.
+TTankParameters LongStableRun() { return BenchPipeRun(1000, 100000); }
 
 void NoLines(const std::string&) {}
 

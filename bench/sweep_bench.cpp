@@ -1,31 +1,15 @@
 // Throughput of a study on one worker and on every core: 200 cases of 200 tank and 2000 time
-// divisions (the pipe example with the flow rate stepped from 1 to 200 m³/h).
+// divisions (the benchmarks' pipe run with the flow rate stepped from 1 to 200 m³/h).
 #include <benchmark/benchmark.h>
 
+#include "bench/pipe_run.h"
 #include "study/sweep_run.h"
 
 namespace {
 
-TTankParameters Base()
-{
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = 200;
-    p.TimeDivisions = 2000;
-    p.InitialTemp = 10;
-    p.InletTemp = 40;
-    p.LimitTemp = 20;
-    p.FlowRate = 3.6f;
-    p.TankVolume = 10;
-    p.WaterDepth = 2;
-    p.InletSize = 0.05f;
-    p.Diffusivity = 0.0004f;
-    return p;
-}
-
 void BM_Sweep200Cases(benchmark::State& state)
 {
-    const TCaseGrid grid(ShownTexts(Base()), {ParseVariation("FlowRate=1:200:1")});
+    const TCaseGrid grid(ShownTexts(BenchPipeRun(200, 2000)), {ParseVariation("FlowRate=1:200:1")});
     const int workers = static_cast<int>(state.range(0));
     std::int64_t rows = 0;
     for (auto _ : state) rows += RunSweep(grid, {}, workers, {}, [](const TSweepRow& row) { benchmark::DoNotOptimize(row.Eta2); });

@@ -4,23 +4,15 @@
 #include <cstdint>
 
 #include "files/atomic_text_file.h"
+#include "files/printf_text.h"
 
 namespace {
-
-// Round-trip digits; plain decimals down to 0.0001, an exponent below that.
-template <typename Number>
-std::string Shortest(Number value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
-    return std::string(buffer, result.ptr);
-}
 
 // A single-precision input as the decimal its user typed (3.6, not 3.5999999), for the
 // arithmetic of heights and temperatures.
 double AsTyped(float value)
 {
-    const std::string text = Shortest(value);
+    const std::string text = RoundTripText(value);
     double typed = 0;
     std::from_chars(text.data(), text.data() + text.size(), typed);
     return typed;
@@ -50,7 +42,7 @@ double EntryHeight(const TTankParameters& params, int entry)
 std::string Temperature(const TTankParameters& params, float theta)
 {
     const double initial = AsTyped(params.InitialTemp);
-    return Shortest(initial + double(theta) * (AsTyped(params.InletTemp) - initial));
+    return RoundTripText(initial + double(theta) * (AsTyped(params.InletTemp) - initial));
 }
 
 bool LimitPassed(const TFinishedRun& run) { return run.Tally.LimitStep > 0; }
@@ -64,7 +56,7 @@ std::string ProfilesCsv(const TFinishedRun& run)
                            "T_t1.0_degC", "T_limit_degC"});
     if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) return csv;
     for (int i = 0; i <= params.TankDivisions; ++i) {
-        std::string row = std::to_string(i) + ',' + Shortest(EntryHeight(params, i));
+        std::string row = std::to_string(i) + ',' + RoundTripText(EntryHeight(params, i));
         for (int r = 0; r < kSnapshotRows; ++r) {
             row += ',';
             if (r < run.Tally.SnapshotsStored) row += Temperature(params, run.Results.Snapshots[r][i]);
@@ -82,19 +74,19 @@ std::string FiguresCsv(const TFinishedRun& run)
     const TTankResults& r = run.Results;
     const bool pipe = p.InletType == 0;
     const bool passed = LimitPassed(run);
-    const std::string limitHours = passed ? Shortest(LimitHours(p, run.Tally.LimitStep)) : "";
-    const auto ifPassed = [passed](float figure) { return passed ? Shortest(figure) : std::string(); };
+    const std::string limitHours = passed ? RoundTripText(LimitHours(p, run.Tally.LimitStep)) : "";
+    const auto ifPassed = [passed](float figure) { return passed ? RoundTripText(figure) : std::string(); };
 
     return Row({"inlet_type", "tank_divisions", "time_divisions", "initial_temp_degC", "inlet_temp_degC",
                 "limit_temp_degC", "flow_rate_m3_per_h", "tank_volume_m3", "water_depth_m", "inlet_size_m",
                 "weir_width_m", "diffusivity_m2_per_h", "Ar_in", "K", "DepthRatio", "LimitTheta", "Qs",
                 "Eta1", "Eta2", "limit_step", "limit_time_h"}) +
            Row({pipe ? "pipe" : "slot", std::to_string(p.TankDivisions), std::to_string(p.TimeDivisions),
-                Shortest(p.InitialTemp), Shortest(p.InletTemp), Shortest(p.LimitTemp), Shortest(p.FlowRate),
-                Shortest(p.TankVolume), Shortest(p.WaterDepth), Shortest(p.InletSize),
-                pipe ? "" : Shortest(p.WeirWidth), Shortest(p.Diffusivity), Shortest(r.Ar_in), Shortest(r.K),
-                Shortest(r.DepthRatio), Shortest(r.LimitTheta), ifPassed(r.Qs), ifPassed(r.Eta1),
-                Shortest(r.Eta2), passed ? std::to_string(run.Tally.LimitStep) : "", limitHours});
+                RoundTripText(p.InitialTemp), RoundTripText(p.InletTemp), RoundTripText(p.LimitTemp), RoundTripText(p.FlowRate),
+                RoundTripText(p.TankVolume), RoundTripText(p.WaterDepth), RoundTripText(p.InletSize),
+                pipe ? "" : RoundTripText(p.WeirWidth), RoundTripText(p.Diffusivity), RoundTripText(r.Ar_in), RoundTripText(r.K),
+                RoundTripText(r.DepthRatio), RoundTripText(r.LimitTheta), ifPassed(r.Qs), ifPassed(r.Eta1),
+                RoundTripText(r.Eta2), passed ? std::to_string(run.Tally.LimitStep) : "", limitHours});
 }
 
 double LimitHours(const TTankParameters& params, std::int32_t limitStep)

@@ -3,17 +3,10 @@
 #include <charconv>
 #include <map>
 
+#include "files/printf_text.h"
 #include "files/run_csv.h"
 
 namespace {
-
-template <typename Number>
-std::string RoundTrip(Number value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
-    return std::string(buffer, result.ptr);
-}
 
 // Quoted when it holds a comma, a quote or a line break; quotes inside doubled.
 std::string Field(const std::string& text)
@@ -35,15 +28,15 @@ std::string InputCell(const TCaseResult& result, TInputField field)
     case TInputField::InletType: return p.InletType == 0 ? "pipe" : "slot";
     case TInputField::TankDivisions: return std::to_string(p.TankDivisions);
     case TInputField::TimeDivisions: return std::to_string(p.TimeDivisions);
-    case TInputField::InitialTemp: return RoundTrip(p.InitialTemp);
-    case TInputField::InletTemp: return RoundTrip(p.InletTemp);
-    case TInputField::LimitTemp: return RoundTrip(p.LimitTemp);
-    case TInputField::FlowRate: return RoundTrip(p.FlowRate);
-    case TInputField::TankVolume: return RoundTrip(p.TankVolume);
-    case TInputField::WaterDepth: return RoundTrip(p.WaterDepth);
-    case TInputField::InletSize: return RoundTrip(p.InletSize);
-    case TInputField::WeirWidth: return RoundTrip(p.WeirWidth);
-    case TInputField::Diffusivity: return RoundTrip(p.Diffusivity);
+    case TInputField::InitialTemp: return RoundTripText(p.InitialTemp);
+    case TInputField::InletTemp: return RoundTripText(p.InletTemp);
+    case TInputField::LimitTemp: return RoundTripText(p.LimitTemp);
+    case TInputField::FlowRate: return RoundTripText(p.FlowRate);
+    case TInputField::TankVolume: return RoundTripText(p.TankVolume);
+    case TInputField::WaterDepth: return RoundTripText(p.WaterDepth);
+    case TInputField::InletSize: return RoundTripText(p.InletSize);
+    case TInputField::WeirWidth: return RoundTripText(p.WeirWidth);
+    case TInputField::Diffusivity: return RoundTripText(p.Diffusivity);
     }
     return "";
 }
@@ -86,12 +79,12 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
     const bool completed = result.Status == TCaseStatus::Ok;
     const bool passed = completed && result.Tally.LimitStep > 0;
     for (float figure : {r.Ar_in, r.K, r.DepthRatio, r.LimitTheta})
-        row += "," + (result.FiguresSet ? RoundTrip(figure) : std::string());
-    row += "," + (passed ? RoundTrip(r.Qs) : std::string());
-    row += "," + (passed ? RoundTrip(r.Eta1) : std::string());
-    row += "," + (completed ? RoundTrip(r.Eta2) : std::string());
+        row += "," + (result.FiguresSet ? RoundTripText(figure) : std::string());
+    row += "," + (passed ? RoundTripText(r.Qs) : std::string());
+    row += "," + (passed ? RoundTripText(r.Eta1) : std::string());
+    row += "," + (completed ? RoundTripText(r.Eta2) : std::string());
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
-    row += "," + (passed ? RoundTrip(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
+    row += "," + (passed ? RoundTripText(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
     return row + "," + StatusName(result.Status) + "," + Field(result.Message) + "\r\n";
 }
 

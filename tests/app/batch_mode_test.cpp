@@ -14,21 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "program_run.h"
+
 namespace {
 
-struct ProgramRun {
-    int ExitCode = -1;
-    std::vector<std::string> Out;
-    std::vector<std::string> Err;
-};
+using ProgramRun = TProgramRun;
 
-std::vector<std::string> LinesOf(const QByteArray& bytes)
-{
-    std::vector<std::string> lines;
-    for (const QByteArray& line : bytes.split('\n')) lines.push_back(line.toStdString());
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
+std::vector<std::string> LinesOf(const QByteArray& bytes) { return OutputLines(bytes); }
 
 // The whole-run pipe example (100 and 1000 divisions, 10 -> 40 °C, limit 20 °C, 3.6 m³/h, 2 m,
 // 0.05 m pipe) as ts.dat. The window shows the diffusivity with four decimals, so 0.00036 m²/h
@@ -58,18 +50,7 @@ protected:
 
     ProgramRun Run(const QStringList& arguments, std::optional<QProcessEnvironment> environment = {}) const
     {
-        QProcess program;
-        program.setWorkingDirectory(QString::fromStdString(folder_.string()));
-        if (environment) program.setProcessEnvironment(*environment);
-        program.start(QStringLiteral(THERMOCLINE_PROGRAM), arguments);
-        if (!program.waitForFinished(60000)) {
-            program.kill();
-            program.waitForFinished();
-            ADD_FAILURE() << "the program did not finish";
-            return {};
-        }
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(), LinesOf(program.readAllStandardOutput()), LinesOf(program.readAllStandardError())};
+        return RunProgram(folder_, arguments, std::move(environment));
     }
 
     std::filesystem::path folder_;

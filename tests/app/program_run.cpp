@@ -16,10 +16,12 @@ std::vector<std::string> OutputLines(const QByteArray& bytes)
     return lines;
 }
 
-TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& arguments)
+TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& arguments,
+                       std::optional<QProcessEnvironment> environment)
 {
     QProcess program;
     program.setWorkingDirectory(QString::fromStdString(folder.string()));
+    if (environment) program.setProcessEnvironment(*environment);
     program.start(QStringLiteral(THERMOCLINE_PROGRAM), arguments);
     if (!program.waitForFinished(60000)) {
         program.kill();

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 struct TProgramRun {
@@ -16,8 +18,10 @@ struct TProgramRun {
 
 std::vector<std::string> OutputLines(const QByteArray& bytes);
 
-// Runs the program with `arguments` in `folder` and waits for it, a minute at most.
-TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& arguments);
+// Runs the program with `arguments` in `folder` (in `environment`, else the test's own) and waits
+// for it, a minute at most.
+TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& arguments,
+                       std::optional<QProcessEnvironment> environment = {});
 
 // A fresh folder, removed with all it holds at the end of the test.
 class TTestFolder {

@@ -5,23 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/tank_examples.h"
+
 namespace {
 
-// Pipe inlet 10 -> 40 °C, limit 20 °C, 3.6 m³/h into 10 m³, 2 m deep, 0.05 m pipe, diffusivity
-// 0.0004, 20 tank and 200 time divisions: a run of a millisecond.
+// The model's pipe reference run on a coarser grid, 20 tank and 200 time divisions, diffusivity
+// 0.0004: a run of a millisecond.
 TTankParameters SmallPipeRun()
 {
-    TTankParameters p;
-    p.InletType = 0;
+    TTankParameters p = PipeInletExample(20);
     p.TankDivisions = 20;
     p.TimeDivisions = 200;
-    p.InitialTemp = 10;
-    p.InletTemp = 40;
-    p.LimitTemp = 20;
-    p.FlowRate = 3.6f;
-    p.TankVolume = 10;
-    p.WaterDepth = 2;
-    p.InletSize = 0.05f;
     p.Diffusivity = 0.0004f;
     return p;
 }
