@@ -1,9 +1,10 @@
-// The program's arguments: none for the window, --batch [--chart FILE] for one run without it.
+// The program's arguments: none for the window, --batch [--chart FILE] for one run without it,
+// --check for the diagnostics of ts.dat.
 #pragma once
 
 #include <string>
 
-enum class TProgramMode { Window, Batch, Help, BadUsage };
+enum class TProgramMode { Window, Batch, Check, Help, BadUsage };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;

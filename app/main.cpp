@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/batch_run.h"
+#include "app/check_mode.h"
 #include "app/command_line.h"
 #include "app/window_run.h"
 #include "files/tank_parameters.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     case TProgramMode::BadUsage:
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
+    case TProgramMode::Check:
+        return RunCheck(std::cout, std::cerr);
     case TProgramMode::Batch:
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         KeepStandardErrorForReports();
