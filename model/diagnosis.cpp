@@ -31,16 +31,6 @@ std::string NumbersOf(const TSchemeAnalysis& a)
 
 }  // namespace
 
-const char* SeverityName(TSeverity severity)
-{
-    switch (severity) {
-    case TSeverity::Fine: return "fine";
-    case TSeverity::Caution: return "caution";
-    case TSeverity::Fail: return "will fail";
-    }
-    return "";
-}
-
 TDiagnosis DescribeAnalysis(const TSchemeAnalysis& a)
 {
     TDiagnosis diagnosis;

@@ -21,5 +21,3 @@ TDiagnosis DescribeAnalysis(const TSchemeAnalysis& analysis);
 
 // After a run, for the profiles it stored (see JudgeRun).
 TDiagnosis DiagnoseRun(const TTankParameters& params, const TTankResults& results, const TRunTally& tally);
-
-const char* SeverityName(TSeverity severity);  // "fine", "caution", "will fail"

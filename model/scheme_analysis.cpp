@@ -272,6 +272,16 @@ TSeverity SeverityOf(TSchemeVerdict verdict)
     return TSeverity::Fail;
 }
 
+const char* SeverityName(TSeverity severity)
+{
+    switch (severity) {
+    case TSeverity::Fine: return "fine";
+    case TSeverity::Caution: return "caution";
+    case TSeverity::Fail: return "will fail";
+    }
+    return "";
+}
+
 const char* VerdictName(TSchemeVerdict verdict)
 {
     switch (verdict) {

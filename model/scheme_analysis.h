@@ -24,6 +24,7 @@ enum class TSchemeVerdict {
 };
 
 TSeverity SeverityOf(TSchemeVerdict verdict);
+const char* SeverityName(TSeverity severity);     // "fine", "caution", "will fail"
 const char* VerdictName(TSchemeVerdict verdict);  // "fine", "caution: oscillations likely", ...
 
 // What the time loop works with: the grid and the figures of the inlet.
