@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/diagnosis.h"
 #include "model/diagnostic_thresholds.h"
 #include "model/scheme_amplification.h"
 #include "tests/model/observed_run.h"
@@ -294,3 +295,28 @@ TEST_P(VerdictAgainstRunTest, RunKeepsWhatTheVerdictSays)
 
 INSTANTIATE_TEST_SUITE_P(Runs, VerdictAgainstRunTest, testing::ValuesIn(kRunCases),
                          [](const testing::TestParamInfo<TRunCase>& info) { return info.param.Name; });
+
+// What a window shows: the severity for the colour, one line for the status bar, the numbers and
+// the remedy for a tooltip.
+TEST(DiagnoseInputs, OneLineSummaryAndDetailWithNumbersAndRemedy)
+{
+    const TDiagnosis overflow = DiagnoseInputs(ExampleTank(1000, 1000));
+    const TSchemeAnalysis a = AnalyseScheme(ExampleTank(1000, 1000));
+    EXPECT_EQ(overflow.Severity, TSeverity::Fail);
+    EXPECT_EQ(overflow.Summary, "Will fail: will overflow: TimeDivisions " + std::to_string(a.RemedyTimeDivisions) +
+                                    " or more makes the scheme stable");
+    EXPECT_NE(overflow.Detail.find("Courant number Co 1, diffusion number d 0.8, cell Péclet number Pe 1.25"),
+              std::string::npos)
+        << overflow.Detail;
+    EXPECT_NE(overflow.Detail.find("\nRemedy: TimeDivisions"), std::string::npos) << overflow.Detail;
+
+    const TDiagnosis fine = DiagnoseInputs(ExampleTank());
+    EXPECT_EQ(fine.Severity, TSeverity::Fine);
+    EXPECT_EQ(fine.Summary, "Fine (Co 0.17, Pe 1.3)");  // Pe a hair above 1.25 with the single dz
+
+    const TDiagnosis input = DiagnoseInputs(ExampleTank(100, 0));
+    EXPECT_EQ(input.Severity, TSeverity::Fail);
+    EXPECT_EQ(input.Summary, "Will fail: input: TimeDivisions is 0: the time step divides by it");
+
+    for (const TDiagnosis& d : {overflow, fine, input}) EXPECT_EQ(d.Summary.find('\n'), std::string::npos);
+}
