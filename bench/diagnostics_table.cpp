@@ -207,9 +207,37 @@ void PrintTable()
     }
 }
 
+// Counts and largest excursion beyond 0…1 of the runs that fall into one bucket.
+struct TBucket {
+    int Runs = 0;
+    int LeftRange = 0;  // beyond the tolerance, or overflowed
+    double Worst = 0;
+    void Add(bool left, double excursion)
+    {
+        ++Runs;
+        LeftRange += left;
+        Worst = std::max(Worst, excursion);
+    }
+};
+
+void PrintBuckets(const char* title, const std::vector<std::pair<double, TBucket>>& buckets)
+{
+    std::printf("\n%s\n| up to | runs | left 0…1 | largest excursion |\n|---|---|---|---|\n", title);
+    for (const auto& [bound, b] : buckets)
+        std::printf("| %s | %d | %d | %s |\n", Number(bound).c_str(), b.Runs, b.LeftRange,
+                    b.Runs ? Number(b.Worst, 3).c_str() : "–");
+}
+
+void AddTo(std::vector<std::pair<double, TBucket>>& buckets, double value, bool left, double excursion)
+{
+    for (auto& [bound, bucket] : buckets)
+        if (value <= bound) return bucket.Add(left, excursion);
+}
+
 // Random figures over wide ranges, both inlets, grids of 10 to 1000 divisions: the verdicts
-// counted against what the runs did. "fine" must never leave 0…1 beyond the tolerance and
-// "will overflow" must always end in an overflow.
+// counted against what the runs did, and the runs bucketed by cell Péclet number (where the
+// growth is quiet) and by growth (where Pe is within its limit). "fine" must never leave 0…1
+// beyond the tolerance and "will overflow" must always end in an overflow.
 void Sweep(int count, unsigned seed)
 {
     std::mt19937 random(seed);
@@ -219,6 +247,10 @@ void Sweep(int count, unsigned seed)
     const int grids[] = {10, 20, 50, 100, 200, 500, 1000};
     std::map<std::string, std::map<std::string, int>> counts;
     double worstFine = 0;
+    const double inf = INFINITY;
+    std::vector<std::pair<double, TBucket>> byPeclet{{1, {}}, {2, {}}, {2.4, {}}, {3, {}}, {4, {}}, {6, {}}, {10, {}}, {inf, {}}};
+    std::vector<std::pair<double, TBucket>> byGrowth{{0.5, {}}, {1, {}}, {2, {}}, {5, {}}, {20, {}}, {inf, {}}};
+    double quietestOverflowMargin = inf, highestSurvivingMargin = -inf;
     for (int done = 0; done < count;) {
         TSchemeFigures f;
         f.InletType = int(random() % 2);
@@ -232,12 +264,24 @@ void Sweep(int count, unsigned seed)
         const TSchemeAnalysis a = AnalyseFigures(f);
         const TRunOutcome outcome = Run({"", {}, f});
         const TRunJudgement& j = outcome.Judgement;
-        const double excursion = std::max(j.Highest.Theta - 1, -j.Lowest.Theta);
+        const double excursion = outcome.Overflowed ? inf : std::max(j.Highest.Theta - 1, -j.Lowest.Theta);
         std::string what = outcome.Overflowed ? "overflow" : outcome.Ending != "completed" ? "other fault"
                            : j.LeftRange                    ? "left 0…1"
                                                             : "within 0…1";
         ++counts[VerdictName(a.Verdict)][what];
         if (a.Verdict == TSchemeVerdict::Fine && j.ProfilesJudged > 0) worstFine = std::max(worstFine, excursion);
+        if (a.Verdict == TSchemeVerdict::BadInput || (!outcome.Overflowed && j.ProfilesJudged == 0)) continue;
+
+        const bool left = outcome.Overflowed || j.LeftRange;
+        if (a.GrowthDecades <= kQuietGrowthDecades) AddTo(byPeclet, a.CellPeclet, left, excursion);
+        if (a.CellPeclet <= kPecletLimit) AddTo(byGrowth, a.GrowthDecades, left, excursion);
+        if (a.StepGrowthDecades >= kOverflowStepDecades) {
+            const double dz = a.GridStep;
+            const double margin = a.GrowthDecades + std::log10(64 * double(f.K) / (12 * dz * dz) +
+                                                                18 * double(f.DepthRatio) / (12 * dz));
+            if (outcome.Overflowed) quietestOverflowMargin = std::min(quietestOverflowMargin, margin);
+            else highestSurvivingMargin = std::max(highestSurvivingMargin, margin);
+        }
     }
     for (const auto& [verdict, outcomes] : counts) {
         std::printf("%-42s", verdict.c_str());
@@ -245,6 +289,11 @@ void Sweep(int count, unsigned seed)
         std::printf("\n");
     }
     std::printf("largest excursion beyond 0…1 of a run called fine: %.4g (tolerance %g)\n", worstFine, kThetaTolerance);
+    PrintBuckets("Runs whose growth stays quiet, by cell Péclet number:", byPeclet);
+    PrintBuckets("Runs with Pe within its limit, by growth over the run (decades):", byGrowth);
+    std::printf("\nAt |g| >= 10^%g a step, growth plus term scale (decades): lowest that overflowed %.1f, highest "
+                "that did not %.1f (the overflow is foretold from %g)\n",
+                kOverflowStepDecades, quietestOverflowMargin, highestSurvivingMargin, kOverflowDecades);
 }
 
 }  // namespace

@@ -304,10 +304,11 @@ TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures)
     a.Figures = figures;
     if (!(figures.Ar_in > 0) || !std::isfinite(figures.Ar_in)) {
         a.Verdict = TSchemeVerdict::BadInput;
-        a.Reason = figures.Ar_in == 0
-                       ? "Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite "
-                         "depth and the run ends in its first step"
-                       : "Ar_in is negative: the mixing layer has no depth and the run ends in its first step";
+        if (!std::isfinite(figures.Ar_in)) a.Reason = "Ar_in is not a finite number: check the inputs";
+        else if (figures.Ar_in == 0)
+            a.Reason = "Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite "
+                       "depth and the run ends in its first step";
+        else a.Reason = "Ar_in is negative: the mixing layer has no depth and the run ends in its first step";
         return a;
     }
     if (figures.DepthRatio == 0) {
@@ -322,8 +323,22 @@ TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures)
                                  : "the depth ratio is negative (a negative WaterDepth or InletSize)";
         return a;
     }
-    Measure(a);
-    Judge(a);
+    if (!std::isfinite(figures.K) || !std::isfinite(figures.DepthRatio)) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = "K or the depth ratio is not a finite number: check the inputs";
+        return a;
+    }
+    try {
+        Measure(a);
+        Judge(a);
+    } catch (const EMathError&) {
+        // Only extreme figures get here: a layer deeper than the single range faults in step 1.
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = "the mixing layer's depth lies beyond the single-precision range (Ar_in " +
+                   FigureText(figures.Ar_in) + ", depth ratio " + FigureText(figures.DepthRatio) +
+                   "): the run ends in its first step";
+        a.Remedy.clear();
+    }
     return a;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -213,6 +214,25 @@ TEST_P(InputFaultTest, VerdictNamesTheInput)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, InputFaultTest, testing::ValuesIn(kInputCases),
                          [](const testing::TestParamInfo<TInputCase>& info) { return info.param.Name; });
+
+// Figures no input of a tank gives, but a record can: the analysis answers instead of throwing,
+// and the run does fault.
+TEST(AnalyseFigures, ExtremeFiguresGiveAVerdictNotAnException)
+{
+    const TSchemeFigures layerBeyondRange{0, 100, 1000, 1e-30f, 1, 1e-30f};
+    TSchemeAnalysis a;
+    ASSERT_NO_THROW(a = AnalyseFigures(layerBeyondRange));
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::BadInput);
+    EXPECT_NE(a.Reason.find("mixing layer's depth"), std::string::npos) << a.Reason;
+    const TObservedRun run = RunFigures(layerBeyondRange);
+    EXPECT_TRUE(run.Faulted);
+    EXPECT_EQ(run.FaultStep, 1);
+
+    for (const float notANumber : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(AnalyseFigures({0, 100, 1000, 1, notANumber, 10}).Verdict, TSchemeVerdict::BadInput);
+        EXPECT_EQ(AnalyseFigures({0, 100, 1000, notANumber, 1, 10}).Verdict, TSchemeVerdict::BadInput);
+    }
+}
 
 namespace {
 
