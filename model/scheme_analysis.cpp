@@ -143,7 +143,9 @@ void ProposeTimeDivisions(TSchemeAnalysis& a)
     }
     a.Remedy = "TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more makes the scheme stable";
     const TSchemeAnalysis proposed = MeasuredAt(a.Figures, a.Figures.TankDivisions, a.RemedyTimeDivisions);
-    if (proposed.FaultStep != 0) a.Remedy += " (but then the mixing layer spans exactly one spacing in a step; see its own check)";
+    if (proposed.FaultStep != 0)
+        a.Remedy += "; with it, though, the mixing layer spans exactly one spacing in step " +
+                    std::to_string(proposed.FaultStep) + " and the run faults there";
 }
 
 void ProposeTankDivisions(TSchemeAnalysis& a)
