@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/batch_run.h"
+#include "app/check_mode.h"
 #include "app/command_line.h"
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     case TProgramMode::BadUsage:
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
+    case TProgramMode::Check:
+        return RunCheck(std::cout, std::cerr);
     case TProgramMode::Batch:
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         KeepStandardErrorForReports();

@@ -28,19 +28,23 @@ std::int32_t NodesSpanned(float depth, std::int32_t tankDivisions)
 
 }  // namespace
 
-TMixingLayer UpdateMixingLayer(const TMixingInputs& in, std::int32_t step, const double* theta)
+std::int32_t MixingNodesAt(const TMixingInputs& in, std::int32_t step)
 {
     const bool pipe = in.InletType == 0;
     const double arPower = std::pow(double(in.Ar_in), pipe ? kPipeExponent : kSlotExponent);
     const Extended base = pipe ? Divide(arPower * Extended(kPipeCoefficient), in.DepthRatio)
                                : Divide(arPower * Extended(kSlotCoefficient), in.DepthRatio);
     const Extended growth = (Extended(kGrowthRate) * in.TimeStep) * step;
-
-    TMixingLayer layer;
     // Rounding the depth to single before counting nodes is part of the model: it moves the count
     // by one in ordinary steps.
-    layer.MixingDepth = StoreSingle(base + growth);
-    layer.MixingNodes = NodesSpanned(layer.MixingDepth, in.TankDivisions);
+    const float depth = StoreSingle(base + growth);
+    return NodesSpanned(depth, in.TankDivisions);
+}
+
+TMixingLayer UpdateMixingLayer(const TMixingInputs& in, std::int32_t step, const double* theta)
+{
+    TMixingLayer layer;
+    layer.MixingNodes = MixingNodesAt(in, step);
     const std::int32_t n = layer.MixingNodes;
     layer.MixingDepth = StoreSingle(Divide(n == 0 ? 1 : n, in.TankDivisions));
 

@@ -20,6 +20,10 @@ struct TMixingInputs {
     float TimeStep = 0;
 };
 
+// N of step j alone: the layer's depth does not depend on the profile. Throws as UpdateMixingLayer
+// does for a zero DepthRatio or an Ar_in without a finite depth, but not for N = 1.
+std::int32_t MixingNodesAt(const TMixingInputs& inputs, std::int32_t step);
+
 // Layer of step j (1-based) over the profile `theta` (theta[i] is node i; nodes 2 to N are read).
 // Throws EInvalidOp when the layer spans exactly one spacing or Ar_in gives no finite depth, and
 // EZeroDivide for a zero DepthRatio.

@@ -32,6 +32,11 @@ const ArgumentsCase kArgumentsCases[] = {
     {"ChartWithoutFile", {"--batch", "--chart"}, TProgramMode::BadUsage, ""},
     {"Unknown", {"--fast"}, TProgramMode::BadUsage, ""},
     {"StrayWord", {"--batch", "ts.dat"}, TProgramMode::BadUsage, ""},
+    {"Check", {"--check"}, TProgramMode::Check, ""},
+    {"CheckTwice", {"--check", "--check"}, TProgramMode::BadUsage, ""},
+    {"CheckWithBatch", {"--check", "--batch"}, TProgramMode::BadUsage, ""},
+    {"CheckWithChart", {"--check", "--chart", "run.png"}, TProgramMode::BadUsage, ""},
+    {"HelpWinsOverCheck", {"--check", "--help"}, TProgramMode::Help, ""},
 };
 
 }  // namespace

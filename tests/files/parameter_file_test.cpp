@@ -156,19 +156,29 @@ TEST(LoadParameters, MissingFileLeavesRecordAndAsksForTheFile)
     }
 }
 
-// The sample file in examples/ is exactly what saving the sample record writes.
+// Saving the sample record writes the sample file byte for byte.
 TEST(SaveParameters, WritesTheSampleFileByteForByte)
 {
-    std::ifstream in(std::filesystem::path(THERMOCLINE_EXAMPLES_DIR) / "ts.dat", std::ios::binary);
-    ASSERT_TRUE(in.is_open());
-    std::string golden(std::istreambuf_iterator<char>(in), {});
-    ASSERT_EQ(golden, kSampleFile);
-
     TempFolder folder;
     MemoLines figures;
     EXPECT_TRUE(SaveParameters(Sample(), figures.Sink(), folder.Path()));
-    EXPECT_EQ(folder.Read("ts.dat"), golden);
+    EXPECT_EQ(folder.Read("ts.dat"), kSampleFile);
     EXPECT_TRUE(figures.lines.empty());
+}
+
+// examples/ts.dat is exactly what saving its record writes: a 20 m³ tank, 2.5 m deep, charged
+// 15 -> 45 °C with 2 m³/h through a 0.1 m pipe, 1000 tank and 6000 time divisions.
+TEST(SaveParameters, ExampleFileIsWhatSavingItsRecordWrites)
+{
+    std::ifstream in(std::filesystem::path(THERMOCLINE_EXAMPLES_DIR) / "ts.dat", std::ios::binary);
+    ASSERT_TRUE(in.is_open());
+    const std::string example(std::istreambuf_iterator<char>(in), {});
+
+    TempFolder folder;
+    MemoLines figures;
+    EXPECT_TRUE(SaveParameters(Record(0, 1000, 6000, {15, 45, 25, 2, 20, 2.5f, 0.1f, 1, 0.0005f}), figures.Sink(),
+                               folder.Path()));
+    EXPECT_EQ(folder.Read("ts.dat"), example);
 }
 
 // Six decimals of the value widened to double: digits beyond the sixth are lost.

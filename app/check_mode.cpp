@@ -1,0 +1,94 @@
+#include "app/check_mode.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/display_rounding.h"
+#include "files/parameter_file.h"
+#include "model/figure_text.h"
+#include "model/scheme_analysis.h"
+#include "platform/errors.h"
+
+namespace {
+
+// The shortest text that reads back as the same single-precision value.
+std::string Exact(float value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general);
+    return std::string(text, written.ptr);
+}
+
+void PrintInputs(std::ostream& out, const TTankParameters& p)
+{
+    out << "inlet: " << (p.InletType == 0 ? "pipe" : "slot") << "\n"
+        << "tank_divisions: " << p.TankDivisions << "\n"
+        << "time_divisions: " << p.TimeDivisions << "\n"
+        << "initial_temp: " << Exact(p.InitialTemp) << "\n"
+        << "inlet_temp: " << Exact(p.InletTemp) << "\n"
+        << "limit_temp: " << Exact(p.LimitTemp) << "\n"
+        << "flow_rate: " << Exact(p.FlowRate) << "\n"
+        << "tank_volume: " << Exact(p.TankVolume) << "\n"
+        << "water_depth: " << Exact(p.WaterDepth) << "\n"
+        << "inlet_size: " << Exact(p.InletSize) << "\n";
+    if (p.InletType != 0) out << "weir_width: " << Exact(p.WeirWidth) << "\n";
+    out << "diffusivity: " << Exact(p.Diffusivity) << "\n";
+}
+
+void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
+{
+    if (a.FiguresKnown) {
+        out << "ar_in: " << Exact(a.Figures.Ar_in) << "\n"
+            << "k: " << Exact(a.Figures.K) << "\n"
+            << "depth_ratio: " << Exact(a.Figures.DepthRatio) << "\n";
+    }
+    if (a.FiguresKnown && a.Verdict != TSchemeVerdict::BadInput) {
+        out << "dt: " << Exact(a.TimeStep) << "\n"
+            << "dz: " << Exact(a.GridStep) << "\n"
+            << "courant: " << FigureText(a.Courant, 6) << "\n"
+            << "diffusion_number: " << FigureText(a.DiffusionNumber, 6) << "\n"
+            << "cell_peclet: " << FigureText(a.CellPeclet, 6) << "\n"
+            << "max_amplification: " << FigureText(std::pow(10.0, a.StepGrowthDecades), 9) << "\n"
+            << "updating_steps: " << a.UpdatingSteps << "\n"
+            << "growth_decades: " << FigureText(a.GrowthDecades, 6) << "\n";
+    }
+    if (a.FaultStep != 0) out << "fault_step: " << a.FaultStep << "\n";
+    out << "verdict: " << SeverityName(SeverityOf(a.Verdict)) << "\n"
+        << "finding: " << VerdictName(a.Verdict) << "\n"
+        << "reason: " << a.Reason << "\n";
+    if (!a.Remedy.empty()) out << "remedy: " << a.Remedy << "\n";
+    if (a.RemedyTankDivisions != 0) out << "remedy_tank_divisions: " << a.RemedyTankDivisions << "\n";
+    if (a.RemedyTimeDivisions != 0) out << "remedy_time_divisions: " << a.RemedyTimeDivisions << "\n";
+}
+
+}  // namespace
+
+int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder)
+{
+    TTankParameters loaded;
+    std::vector<std::string> statusLines;
+    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder)) {
+        for (const std::string& line : statusLines) err << line << "\n";
+        return kCheckUnreadable;
+    }
+    TTankParameters read;
+    try {
+        read = AsShownAndReadBack(loaded);
+    } catch (const EConvertError& error) {
+        err << error.Message() << "." << "\n";
+        return kCheckUnreadable;
+    }
+
+    const TSchemeAnalysis analysis = AnalyseScheme(read);
+    PrintInputs(out, read);
+    PrintAnalysis(out, analysis);
+    out.flush();
+    switch (SeverityOf(analysis.Verdict)) {
+    case TSeverity::Fine: return kCheckFine;
+    case TSeverity::Caution: return kCheckCaution;
+    case TSeverity::Fail: break;
+    }
+    return kCheckWillFail;
+}

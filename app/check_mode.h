@@ -1,0 +1,14 @@
+// thermocline --check: the diagnostics of ts.dat in the current folder, for the inputs as the
+// window would show them and its run read them back. Needs no display and runs nothing.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+// Exit status: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read (missing, or a value
+// the window could not read back).
+enum TCheckStatus { kCheckFine = 0, kCheckUnreadable = 1, kCheckCaution = 4, kCheckWillFail = 5 };
+
+// Prints "key: value" lines to `out`: the inputs as read, the figures, the numbers of the
+// analysis, the verdict, its reason and the remedy. Why ts.dat cannot be read goes to `err`.
+int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder = ".");

@@ -1,0 +1,309 @@
+// The runs behind the diagnostics' thresholds: for each case the analysis before the run, and
+// what the run then really did (how it ended, the largest |θ| and the range of θ over the
+// profiles it stored). Prints a Markdown table; `--sweep N [SEED]` instead runs N random cases
+// over wide ranges of the figures and counts verdicts against outcomes.
+//
+//   build/bench/diagnostics_table
+//   build/bench/diagnostics_table --sweep 20000 7
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/diagnostic_thresholds.h"
+#include "model/inlet_figures.h"
+#include "model/profile_advance.h"
+#include "model/run_judgement.h"
+#include "model/run_tally.h"
+#include "model/scheme_analysis.h"
+#include "model/supply_figures.h"
+#include "model/tank_run.h"
+#include "platform/checked_math.h"
+
+namespace {
+
+// A case is either a record of inputs (run from the inputs, as the window would) or the figures
+// of the inlet given directly, as the profile-advance examples give them.
+struct TTableCase {
+    std::string Name;
+    TTankParameters Params;
+    std::optional<TSchemeFigures> Figures;
+};
+
+struct TRunOutcome {
+    std::string Ending = "completed";
+    bool Overflowed = false;
+    TRunJudgement Judgement;
+};
+
+TTankParameters Inputs(int inletType, int tankDivisions, int timeDivisions, float initialTemp, float inletTemp,
+                       float limitTemp, float flowRate, float tankVolume, float waterDepth, float inletSize,
+                       float weirWidth, float diffusivity)
+{
+    return {inletType,  tankDivisions, timeDivisions, initialTemp, inletTemp, limitTemp, flowRate,
+            tankVolume, waterDepth,    inletSize,     weirWidth,   diffusivity, 0};
+}
+
+TTankParameters WithGrid(TTankParameters params, int tankDivisions, int timeDivisions)
+{
+    params.TankDivisions = tankDivisions;
+    params.TimeDivisions = timeDivisions;
+    return params;
+}
+
+// The model's part of a run from the figures: what RunTankModel does after the inlet figures.
+void RunFromFigures(TTankParameters& params, TTankResults& results, const TSchemeFigures& figures,
+                    const TRunNotifications& notifications)
+{
+    params.InletType = figures.InletType;
+    params.TankDivisions = figures.TankDivisions;
+    params.TimeDivisions = figures.TimeDivisions;
+    SetSnapshotInterval(params);
+    results.Ar_in = figures.Ar_in;
+    results.K = figures.K;
+    results.DepthRatio = figures.DepthRatio;
+    results.LimitTheta = 0.5f;
+    TStepSizes steps;
+    steps.TimeStep = StoreSingle(Divide(1.0L, figures.TimeDivisions));
+    steps.GridStep = StoreSingle(Divide(figures.DepthRatio, figures.TankDivisions));
+    TProfileAdvance advance(params, results, steps);
+    advance.ResetProfiles();
+    TSupplyWatch watch(params, results, notifications, steps.TimeStep);
+    advance.RunTimeSteps([&](std::int32_t step) {
+        watch.AfterStep(step, advance.State().Theta());
+        notifications.OnStepFinished(step);
+    });
+}
+
+const char* ErrorName(const std::exception& error)
+{
+    if (dynamic_cast<const EOverflow*>(&error)) return "EOverflow";
+    if (dynamic_cast<const EInvalidOp*>(&error)) return "EInvalidOp";
+    if (dynamic_cast<const EZeroDivide*>(&error)) return "EZeroDivide";
+    if (dynamic_cast<const EDivByZero*>(&error)) return "EDivByZero";
+    return "error";
+}
+
+TRunOutcome Run(const TTableCase& c)
+{
+    TTankParameters params = c.Params;
+    auto results = std::make_unique<TTankResults>();
+    TRunTally tally;
+    const TRunNotifications notifications = CountingInto(tally, {});
+    TRunOutcome outcome;
+    try {
+        if (c.Figures) RunFromFigures(params, *results, *c.Figures, notifications);
+        else if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) outcome.Ending = "refused";
+        else RunTankModel(params, *results, [](const std::string&) {}, notifications);
+    } catch (const std::exception& error) {
+        outcome.Ending = std::string(ErrorName(error)) + " in step " + std::to_string(tally.StepsDone + 1);
+        outcome.Overflowed = dynamic_cast<const EOverflow*>(&error) != nullptr;
+    }
+    outcome.Judgement = JudgeRun(params, *results, tally);
+    return outcome;
+}
+
+TSchemeAnalysis Analyse(const TTableCase& c)
+{
+    return c.Figures ? AnalyseFigures(*c.Figures) : AnalyseScheme(c.Params);
+}
+
+std::string Number(double value, int digits = 3)
+{
+    if (std::isinf(value)) return "∞";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
+
+const char* InletName(int inletType) { return inletType == 0 ? "pipe" : "slot"; }
+
+std::string Charging(const TTableCase& c)
+{
+    if (c.Figures) return "–";
+    return c.Params.InletTemp > c.Params.InitialTemp ? "warmer" : "colder";
+}
+
+std::vector<TTableCase> TableCases()
+{
+    // A 20 m³ tank, 2.5 m deep, charged 15 -> 45 °C with 2 m³/h through a 0.1 m pipe, molecular
+    // diffusivity: the example of examples/ts.dat.
+    const TTankParameters example = Inputs(0, 1000, 6000, 15, 45, 25, 2, 20, 2.5f, 0.1f, 0, 0.0005f);
+    // The same tank charged with chilled water, 12 -> 5 °C, over a 0.05 m × 1 m weir.
+    const TTankParameters chilled = Inputs(1, 500, 3000, 12, 5, 8, 2, 20, 2.5f, 0.05f, 1, 0.0005f);
+    // The reference run: 10 -> 40 °C, 3.6 m³/h into 10 m³, 2 m deep, 0.05 m pipe.
+    const TTankParameters reference = Inputs(0, 100, 1000, 10, 40, 20, 3.6f, 10, 2, 0.05f, 0, 0.00036f);
+    // The slot example: colder water, 15 -> 5 °C, 18 m³/h into 50 m³, 4 m deep, 0.1 m × 0.5 m weir.
+    const TTankParameters slot = Inputs(1, 200, 500, 15, 5, 8, 18, 50, 4, 0.1f, 0.5f, 0.0005f);
+    // The former examples/ts.dat as the window reads it back (diffusivity 0.00054 shown as 0.0005).
+    const TTankParameters former = Inputs(0, 100, 1000, 5, 15, 6, 36, 500, 10, 0.2f, 1, 0.0005f);
+    const TSchemeFigures unstable{0, 1000, 300, 0.1f, 20, 100};
+    const std::int32_t unstableRemedy = AnalyseFigures(unstable).RemedyTimeDivisions;
+    TSchemeFigures unstableMended = unstable;
+    unstableMended.TimeDivisions = unstableRemedy;
+    const std::int32_t slotRemedy = AnalyseScheme(slot).RemedyTimeDivisions;
+
+    return {
+        {"example, 15 → 45 °C", example, {}},
+        {"example, 700 divisions", WithGrid(example, 700, 6000), {}},
+        {"example, 200 divisions", WithGrid(example, 200, 1200), {}},
+        {"example, 100 divisions", WithGrid(example, 100, 1000), {}},
+        {"example, 3000 steps", WithGrid(example, 1000, 3000), {}},
+        {"example, 1000 steps", WithGrid(example, 1000, 1000), {}},
+        {"example, 10 divisions", WithGrid(example, 10, 100), {}},
+        {"example, 20 divisions", WithGrid(example, 20, 100), {}},
+        {"example, effective diffusivity 0.02", [&] { auto p = example; p.Diffusivity = 0.02f; return WithGrid(p, 100, 1000); }(), {}},
+        {"example, diffusivity 0.02, 200 steps", [&] { auto p = example; p.Diffusivity = 0.02f; return WithGrid(p, 100, 200); }(), {}},
+        {"chilled, 12 → 5 °C", chilled, {}},
+        {"chilled, 1000 divisions", WithGrid(chilled, 1000, 6000), {}},
+        {"chilled, 50 divisions", WithGrid(chilled, 50, 500), {}},
+        {"chilled, 1000 steps", WithGrid(chilled, 500, 1000), {}},
+        {"reference run (pipe, 10 → 40 °C)", reference, {}},
+        {"reference run, 1000 divisions", WithGrid(reference, 1000, 10000), {}},
+        {"slot example (15 → 5 °C)", slot, {}},
+        {"slot example, remedy steps", WithGrid(slot, 200, slotRemedy), {}},
+        {"former examples/ts.dat", former, {}},
+        {"former ts.dat, 1000 divisions", WithGrid(former, 1000, 10000), {}},
+        {"unstable example (Ar_in 0.1, K 20, DR 100)", {}, unstable},
+        {"unstable example, remedy steps", {}, unstableMended},
+        {"3 °C tank, 5 °C inlet (same density)", Inputs(0, 100, 1000, 3, 5, 4, 2, 20, 2.5f, 0.1f, 0, 0.0005f), {}},
+        {"nearly equal temperatures, 10 → 11 °C", Inputs(1, 100, 1000, 10, 11, 10.5f, 20, 20, 2.5f, 0.1f, 1, 0.0005f), {}},
+        {"strong jet, 10 → 11 °C, 72 m³/h", Inputs(1, 100, 1000, 10, 11, 10.5f, 72, 20, 2.5f, 0.1f, 1, 0.0005f), {}},
+    };
+}
+
+void PrintTable()
+{
+    std::printf("| # | case | inlet | water | Nx | TD | Co | d | Pe | growth (decades) | verdict | run | max \\|θ\\| | θ range |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    int number = 0;
+    for (const TTableCase& c : TableCases()) {
+        const TSchemeAnalysis a = Analyse(c);
+        const TRunOutcome outcome = Run(c);
+        const TRunJudgement& j = outcome.Judgement;
+        const int inletType = c.Figures ? c.Figures->InletType : c.Params.InletType;
+        const int nx = c.Figures ? c.Figures->TankDivisions : c.Params.TankDivisions;
+        const int td = c.Figures ? c.Figures->TimeDivisions : c.Params.TimeDivisions;
+        const bool measured = a.FiguresKnown && a.Verdict != TSchemeVerdict::BadInput;
+        std::string verdict = VerdictName(a.Verdict);
+        if (a.FaultStep != 0) verdict += " (layer of one spacing in step " + std::to_string(a.FaultStep) + ")";
+        else if (a.Verdict == TSchemeVerdict::BadInput) verdict += " (" + a.Reason.substr(0, a.Reason.find(':')) + ")";
+        std::string range = "–", largest = "–";
+        if (j.ProfilesJudged > 0) {
+            range = Number(j.Lowest.Theta, 3) + " … " + Number(j.Highest.Theta, 3);
+            largest = Number(std::max(std::fabs(j.Lowest.Theta), std::fabs(j.Highest.Theta)), 3);
+        }
+        std::printf("| %d | %s | %s | %s | %d | %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", ++number, c.Name.c_str(),
+                    InletName(inletType), Charging(c).c_str(), nx, td, measured ? Number(a.Courant).c_str() : "–",
+                    measured ? Number(a.DiffusionNumber).c_str() : "–", measured ? Number(a.CellPeclet).c_str() : "–",
+                    measured ? Number(a.GrowthDecades, 2).c_str() : "–", verdict.c_str(),
+                    outcome.Ending.c_str(), largest.c_str(), range.c_str());
+    }
+}
+
+// Counts and largest excursion beyond 0…1 of the runs that fall into one bucket.
+struct TBucket {
+    int Runs = 0;
+    int LeftRange = 0;  // beyond the tolerance, or overflowed
+    double Worst = 0;
+    void Add(bool left, double excursion)
+    {
+        ++Runs;
+        LeftRange += left;
+        Worst = std::max(Worst, excursion);
+    }
+};
+
+void PrintBuckets(const char* title, const std::vector<std::pair<double, TBucket>>& buckets)
+{
+    std::printf("\n%s\n| up to | runs | left 0…1 | largest excursion |\n|---|---|---|---|\n", title);
+    for (const auto& [bound, b] : buckets)
+        std::printf("| %s | %d | %d | %s |\n", Number(bound).c_str(), b.Runs, b.LeftRange,
+                    b.Runs ? Number(b.Worst, 3).c_str() : "–");
+}
+
+void AddTo(std::vector<std::pair<double, TBucket>>& buckets, double value, bool left, double excursion)
+{
+    for (auto& [bound, bucket] : buckets)
+        if (value <= bound) return bucket.Add(left, excursion);
+}
+
+// Random figures over wide ranges, both inlets, grids of 10 to 1000 divisions: the verdicts
+// counted against what the runs did, and the runs bucketed by cell Péclet number (where the
+// growth is quiet) and by growth (where Pe is within its limit). "fine" must never leave 0…1
+// beyond the tolerance and "will overflow" must always end in an overflow.
+void Sweep(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto logUniform = [&](double low, double high) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+    };
+    const int grids[] = {10, 20, 50, 100, 200, 500, 1000};
+    std::map<std::string, std::map<std::string, int>> counts;
+    double worstFine = 0;
+    const double inf = INFINITY;
+    std::vector<std::pair<double, TBucket>> byPeclet{{1, {}}, {2, {}}, {2.4, {}}, {3, {}}, {4, {}}, {6, {}}, {10, {}}, {inf, {}}};
+    std::vector<std::pair<double, TBucket>> byGrowth{{0.5, {}}, {1, {}}, {2, {}}, {5, {}}, {20, {}}, {inf, {}}};
+    double quietestOverflowMargin = inf, highestSurvivingMargin = -inf;
+    for (int done = 0; done < count;) {
+        TSchemeFigures f;
+        f.InletType = int(random() % 2);
+        f.TankDivisions = grids[random() % std::size(grids)];
+        f.TimeDivisions = std::max(5, int(std::lround(f.TankDivisions / logUniform(0.02, 3))));
+        if (double(f.TankDivisions) * f.TimeDivisions > 4e6) continue;
+        f.Ar_in = float(logUniform(1e-3, 1e2));
+        f.K = float(logUniform(1e-2, 1e2));
+        f.DepthRatio = float(logUniform(5, 500));
+        ++done;
+        const TSchemeAnalysis a = AnalyseFigures(f);
+        const TRunOutcome outcome = Run({"", {}, f});
+        const TRunJudgement& j = outcome.Judgement;
+        const double excursion = outcome.Overflowed ? inf : std::max(j.Highest.Theta - 1, -j.Lowest.Theta);
+        std::string what = outcome.Overflowed ? "overflow" : outcome.Ending != "completed" ? "other fault"
+                           : j.LeftRange                    ? "left 0…1"
+                                                            : "within 0…1";
+        ++counts[VerdictName(a.Verdict)][what];
+        if (a.Verdict == TSchemeVerdict::Fine && j.ProfilesJudged > 0) worstFine = std::max(worstFine, excursion);
+        if (a.Verdict == TSchemeVerdict::BadInput || (!outcome.Overflowed && j.ProfilesJudged == 0)) continue;
+
+        const bool left = outcome.Overflowed || j.LeftRange;
+        if (a.GrowthDecades <= kQuietGrowthDecades) AddTo(byPeclet, a.CellPeclet, left, excursion);
+        if (a.CellPeclet <= kPecletLimit) AddTo(byGrowth, a.GrowthDecades, left, excursion);
+        if (a.StepGrowthDecades >= kOverflowStepDecades) {
+            const double dz = a.GridStep;
+            const double margin = a.GrowthDecades + std::log10(64 * double(f.K) / (12 * dz * dz) +
+                                                                18 * double(f.DepthRatio) / (12 * dz));
+            if (outcome.Overflowed) quietestOverflowMargin = std::min(quietestOverflowMargin, margin);
+            else highestSurvivingMargin = std::max(highestSurvivingMargin, margin);
+        }
+    }
+    for (const auto& [verdict, outcomes] : counts) {
+        std::printf("%-42s", verdict.c_str());
+        for (const auto& [what, n] : outcomes) std::printf("  %s %d", what.c_str(), n);
+        std::printf("\n");
+    }
+    std::printf("largest excursion beyond 0…1 of a run called fine: %.4g (tolerance %g)\n", worstFine, kThetaTolerance);
+    PrintBuckets("Runs whose growth stays quiet, by cell Péclet number:", byPeclet);
+    PrintBuckets("Runs with Pe within its limit, by growth over the run (decades):", byGrowth);
+    std::printf("\nAt |g| >= 10^%g a step, growth plus term scale (decades): lowest that overflowed %.1f, highest "
+                "that did not %.1f (the overflow is foretold from %g)\n",
+                kOverflowStepDecades, quietestOverflowMargin, highestSurvivingMargin, kOverflowDecades);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::string(argv[1]) == "--sweep") {
+        Sweep(std::atoi(argv[2]), argc >= 4 ? unsigned(std::atoi(argv[3])) : 1u);
+        return 0;
+    }
+    PrintTable();
+    return 0;
+}

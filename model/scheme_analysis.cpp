@@ -1,0 +1,370 @@
+#include "model/scheme_analysis.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/diagnostic_thresholds.h"
+#include "model/figure_text.h"
+#include "model/inlet_figures.h"
+#include "model/input_faults.h"
+#include "model/mixing_layer.h"
+#include "model/scheme_amplification.h"
+#include "model/tank_results.h"
+#include "platform/checked_math.h"
+
+namespace {
+
+constexpr std::int32_t kLargestTimeDivisions = std::numeric_limits<std::int32_t>::max();
+
+// dt and dz exactly as ComputeInletFigures stores them.
+float TimeStepOf(std::int32_t timeDivisions) { return StoreSingle(Divide(1.0L, timeDivisions)); }
+float GridStepOf(float depthRatio, std::int32_t tankDivisions)
+{
+    return StoreSingle(Divide(depthRatio, tankDivisions));
+}
+
+// How the mixing layer runs through the steps. Its node count depends only on the step number,
+// and never falls, so the first step reaching a count is found by bisection.
+struct TLayerCourse {
+    std::int32_t UpdatingSteps = 0;  // steps with N < Nx − 1, before any fault
+    std::int32_t FaultStep = 0;      // first step with N = 1 (0/0 in the layer's mean); 0: none
+};
+
+TLayerCourse LayerCourseOf(const TSchemeFigures& f, float timeStep)
+{
+    const TMixingInputs inputs{f.InletType, f.TankDivisions, f.Ar_in, f.DepthRatio, timeStep};
+    const std::int32_t lastStep = f.TimeDivisions;
+    const auto firstReaching = [&](std::int32_t nodes) -> std::int64_t {
+        if (MixingNodesAt(inputs, lastStep) < nodes) return std::int64_t(lastStep) + 1;
+        std::int32_t low = 0, high = lastStep;  // N(low) < nodes <= N(high); step 0 stands for "before"
+        while (high - low > 1) {
+            const std::int32_t middle = low + (high - low) / 2;
+            (MixingNodesAt(inputs, middle) >= nodes ? high : low) = middle;
+        }
+        return high;
+    };
+    TLayerCourse course;
+    course.UpdatingSteps = std::int32_t(firstReaching(f.TankDivisions - 1) - 1);
+    const std::int64_t firstWithNodes = firstReaching(1);
+    if (firstWithNodes <= lastStep && MixingNodesAt(inputs, std::int32_t(firstWithNodes)) == 1) {
+        course.FaultStep = std::int32_t(firstWithNodes);
+        if (course.UpdatingSteps >= course.FaultStep) course.UpdatingSteps = course.FaultStep - 1;
+    }
+    return course;
+}
+
+// The numbers of the analysis for one grid; the verdict comes later.
+void Measure(TSchemeAnalysis& a)
+{
+    const TSchemeFigures& f = a.Figures;
+    a.TimeStep = TimeStepOf(f.TimeDivisions);
+    a.GridStep = GridStepOf(f.DepthRatio, f.TankDivisions);
+    const double dt = a.TimeStep, dz = a.GridStep;
+    a.Courant = f.DepthRatio * dt / dz;
+    a.DiffusionNumber = f.K * dt / (dz * dz);
+    a.CellPeclet = f.K > 0 ? f.DepthRatio * dz / f.K : std::numeric_limits<double>::infinity();
+    const TAmplificationPeak peak = PeakAmplification(a.Courant, a.DiffusionNumber);
+    a.StepGrowthDecades = peak.Log10Amplification;
+    a.Wavenumber = peak.Wavenumber;
+    const TLayerCourse course = LayerCourseOf(f, a.TimeStep);
+    a.UpdatingSteps = course.UpdatingSteps;
+    a.FaultStep = course.FaultStep;
+    a.GrowthDecades = a.UpdatingSteps * a.StepGrowthDecades;
+}
+
+// Decades by which the largest stencil term exceeds θ: 64·K/(12dz²) + 18·DepthRatio/(12dz).
+double TermScaleDecades(const TSchemeAnalysis& a)
+{
+    const double dz = a.GridStep;
+    return std::log10(64 * double(a.Figures.K) / (12 * dz * dz) + 18 * double(a.Figures.DepthRatio) / (12 * dz));
+}
+
+bool WillOverflow(const TSchemeAnalysis& a)
+{
+    return a.StepGrowthDecades >= kOverflowStepDecades &&
+           a.GrowthDecades + TermScaleDecades(a) >= kOverflowDecades;
+}
+
+TSchemeAnalysis MeasuredAt(TSchemeFigures figures, std::int32_t tankDivisions, std::int32_t timeDivisions)
+{
+    figures.TankDivisions = tankDivisions;
+    figures.TimeDivisions = timeDivisions;
+    TSchemeAnalysis a;
+    a.FiguresKnown = true;
+    a.Figures = figures;
+    Measure(a);
+    return a;
+}
+
+bool IsQuiet(const TSchemeAnalysis& a) { return a.GrowthDecades <= kQuietGrowthDecades; }
+
+// The smallest TimeDivisions above the given one whose growth stays quiet: doubling until it
+// does, then bisection. 0 when even the largest count does not.
+std::int32_t SmallestQuietTimeDivisions(const TSchemeFigures& figures)
+{
+    const auto quiet = [&](std::int32_t td) { return IsQuiet(MeasuredAt(figures, figures.TankDivisions, td)); };
+    std::int64_t low = figures.TimeDivisions, high = std::max<std::int64_t>(2 * low, 1);
+    while (!quiet(std::int32_t(high))) {
+        if (high == kLargestTimeDivisions) return 0;
+        low = high;
+        high = std::min<std::int64_t>(2 * high, kLargestTimeDivisions);
+    }
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (quiet(std::int32_t(middle)) ? high : low) = middle;
+    }
+    return std::int32_t(high);
+}
+
+// The smallest TankDivisions whose cell Péclet number is within the limit; 0 when above 1000.
+std::int32_t SmallestResolvingTankDivisions(const TSchemeFigures& f)
+{
+    const double estimate = double(f.DepthRatio) * f.DepthRatio / (double(f.K) * kPecletLimit);
+    if (!(estimate <= kMaxTankDivisions + 2)) return 0;
+    for (std::int32_t nx = std::max(1, std::int32_t(estimate) - 2); nx <= kMaxTankDivisions; ++nx) {
+        const double dz = GridStepOf(f.DepthRatio, nx);
+        if (f.DepthRatio * dz / f.K <= kPecletLimit) return nx;
+    }
+    return 0;
+}
+
+std::string GrowthText(double decades)
+{
+    if (decades < 2) return "×" + FigureText(std::pow(10.0, decades), 2);
+    return "×10^" + FigureText(std::floor(decades), 6);
+}
+
+void ProposeTimeDivisions(TSchemeAnalysis& a)
+{
+    a.RemedyTimeDivisions = SmallestQuietTimeDivisions(a.Figures);
+    if (a.RemedyTimeDivisions == 0) {
+        a.Remedy = "no TimeDivisions makes the scheme stable on this grid; fewer TankDivisions or a smaller Diffusivity may";
+        return;
+    }
+    a.Remedy = "TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more makes the scheme stable";
+    const TSchemeAnalysis proposed = MeasuredAt(a.Figures, a.Figures.TankDivisions, a.RemedyTimeDivisions);
+    if (proposed.FaultStep != 0)
+        a.Remedy += "; with it, though, the mixing layer spans exactly one spacing in step " +
+                    std::to_string(proposed.FaultStep) + " and the run faults there";
+}
+
+void ProposeTankDivisions(TSchemeAnalysis& a)
+{
+    a.RemedyTankDivisions = SmallestResolvingTankDivisions(a.Figures);
+    if (a.RemedyTankDivisions == 0) {
+        const TSchemeAnalysis finest = MeasuredAt(a.Figures, kMaxTankDivisions, a.Figures.TimeDivisions);
+        a.Remedy = "even 1000 TankDivisions leave Pe at " + FigureText(finest.CellPeclet) +
+                   ": the 1000-division limit cannot resolve these fronts (a larger Diffusivity or a smaller "
+                   "FlowRate lowers Pe)";
+        return;
+    }
+    a.Remedy = "TankDivisions " + std::to_string(a.RemedyTankDivisions) + " or more brings Pe to " +
+               FigureText(kPecletLimit) + " or below";
+    const TSchemeAnalysis finer = MeasuredAt(a.Figures, a.RemedyTankDivisions, a.Figures.TimeDivisions);
+    if (!IsQuiet(finer)) {
+        TSchemeFigures refined = a.Figures;
+        refined.TankDivisions = a.RemedyTankDivisions;
+        a.RemedyTimeDivisions = SmallestQuietTimeDivisions(refined);
+        if (a.RemedyTimeDivisions != 0)
+            a.Remedy += ", with TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more to keep it stable";
+    }
+}
+
+// A TankDivisions above the given one, up to 1000, whose layer never spans exactly one spacing;
+// 0 when none is found. Growing by less than a spacing a step, the layer has to start at two
+// spacings or more: its count at 1000 divisions bounds its first depth, so the search starts
+// just below where that can be.
+std::int32_t SmallestTankDivisionsWithoutLayerFault(const TSchemeFigures& f)
+{
+    const float dt = TimeStepOf(f.TimeDivisions);
+    const TMixingInputs inputs{f.InletType, kMaxTankDivisions, f.Ar_in, f.DepthRatio, dt};
+    const std::int32_t nodesAtFinest = MixingNodesAt(inputs, 1);
+    std::int32_t start = std::max(f.TankDivisions + 1, 2 * kMaxTankDivisions / (nodesAtFinest + 1) - 1);
+    for (std::int32_t nx = start; nx <= kMaxTankDivisions; ++nx) {
+        TSchemeFigures candidate = f;
+        candidate.TankDivisions = nx;
+        if (LayerCourseOf(candidate, dt).FaultStep == 0) return nx;
+    }
+    return 0;
+}
+
+void Judge(TSchemeAnalysis& a)
+{
+    const std::string numbers = "Co " + FigureText(a.Courant) + ", d " + FigureText(a.DiffusionNumber) +
+                                ", Pe " + FigureText(a.CellPeclet);
+    if (a.FaultStep != 0) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = "the mixing layer spans exactly one grid spacing in step " + std::to_string(a.FaultStep) +
+                   ": its mean covers no node and the run ends there with an invalid operation";
+        a.RemedyTankDivisions = SmallestTankDivisionsWithoutLayerFault(a.Figures);
+        a.Remedy = a.RemedyTankDivisions != 0
+                       ? "TankDivisions " + std::to_string(a.RemedyTankDivisions) + " avoids it"
+                       : "TimeDivisions below 0.4 × TankDivisions lets the layer jump over one spacing";
+        return;
+    }
+    if (WillOverflow(a)) {
+        a.Verdict = TSchemeVerdict::WillOverflow;
+        a.Reason = "the time step is far too long for the grid (" + numbers + "): short waves grow " +
+                   GrowthText(a.GrowthDecades) + " over the run until the terms overflow";
+        ProposeTimeDivisions(a);
+        return;
+    }
+    if (a.GrowthDecades > kUnstableGrowthDecades) {
+        a.Verdict = TSchemeVerdict::Unstable;
+        a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
+                   GrowthText(a.GrowthDecades) + " over the run and swamp the profile";
+        ProposeTimeDivisions(a);
+        return;
+    }
+    if (a.UpdatingSteps == 0) {
+        a.Verdict = TSchemeVerdict::NothingToUpdate;
+        a.Reason = "the mixing layer fills the tank from the first step: only its temperature is computed and "
+                   "the outlet node keeps the initial temperature";
+        return;
+    }
+    if (a.CellPeclet > kPecletLimit) {
+        a.Verdict = TSchemeVerdict::OscillationsLikely;
+        a.Reason = "the grid is too coarse for the flow (cell Péclet number " + FigureText(a.CellPeclet) + " > " +
+                   FigureText(kPecletLimit) + "): θ will overshoot near steep fronts and swing from node to node "
+                   "at the outlet";
+        ProposeTankDivisions(a);
+        return;
+    }
+    if (a.GrowthDecades > kQuietGrowthDecades) {
+        a.Verdict = TSchemeVerdict::SlowGrowth;
+        a.Reason = "the scheme is weakly unstable (" + numbers + "): short waves grow " + GrowthText(a.GrowthDecades) +
+                   " over the run, small ripples may show";
+        ProposeTimeDivisions(a);
+        return;
+    }
+    a.Verdict = TSchemeVerdict::Fine;
+    a.Reason = "stable and resolved (" + numbers + ")";
+}
+
+TSchemeAnalysis BadInput(std::string reason, std::string remedy = {})
+{
+    TSchemeAnalysis a;
+    a.Verdict = TSchemeVerdict::BadInput;
+    a.Reason = std::move(reason);
+    a.Remedy = std::move(remedy);
+    return a;
+}
+
+TSchemeAnalysis Refused(std::string reason, std::string remedy)
+{
+    TSchemeAnalysis a = BadInput(std::move(reason), std::move(remedy));
+    a.Verdict = TSchemeVerdict::Refused;
+    return a;
+}
+
+}  // namespace
+
+TSeverity SeverityOf(TSchemeVerdict verdict)
+{
+    switch (verdict) {
+    case TSchemeVerdict::Fine: return TSeverity::Fine;
+    case TSchemeVerdict::OscillationsLikely:
+    case TSchemeVerdict::SlowGrowth:
+    case TSchemeVerdict::NothingToUpdate: return TSeverity::Caution;
+    case TSchemeVerdict::Unstable:
+    case TSchemeVerdict::WillOverflow:
+    case TSchemeVerdict::BadInput:
+    case TSchemeVerdict::Refused: break;
+    }
+    return TSeverity::Fail;
+}
+
+const char* SeverityName(TSeverity severity)
+{
+    switch (severity) {
+    case TSeverity::Fine: return "fine";
+    case TSeverity::Caution: return "caution";
+    case TSeverity::Fail: return "will fail";
+    }
+    return "";
+}
+
+const char* VerdictName(TSchemeVerdict verdict)
+{
+    switch (verdict) {
+    case TSchemeVerdict::Fine: return "fine";
+    case TSchemeVerdict::OscillationsLikely: return "caution: oscillations likely";
+    case TSchemeVerdict::SlowGrowth: return "caution: weakly unstable";
+    case TSchemeVerdict::NothingToUpdate: return "caution: nothing beyond the mixing layer";
+    case TSchemeVerdict::Unstable: return "will fail: unstable";
+    case TSchemeVerdict::WillOverflow: return "will fail: will overflow";
+    case TSchemeVerdict::BadInput: return "will fail: input";
+    case TSchemeVerdict::Refused: return "will fail: refused";
+    }
+    return "";
+}
+
+TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures)
+{
+    TSchemeAnalysis a;
+    a.FiguresKnown = true;
+    a.Figures = figures;
+    if (!(figures.Ar_in > 0) || !std::isfinite(figures.Ar_in)) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        if (!std::isfinite(figures.Ar_in)) a.Reason = "Ar_in is not a finite number: check the inputs";
+        else if (figures.Ar_in == 0)
+            a.Reason = "Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite "
+                       "depth and the run ends in its first step";
+        else a.Reason = "Ar_in is negative: the mixing layer has no depth and the run ends in its first step";
+        return a;
+    }
+    if (figures.DepthRatio == 0) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = "WaterDepth is 0: the mixing layer divides by the depth ratio in the first step";
+        return a;
+    }
+    if (figures.DepthRatio < 0 || figures.K < 0) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = figures.K < 0 ? "K is negative (a negative Diffusivity, TankVolume or FlowRate): diffusion "
+                                   "would run backwards"
+                                 : "the depth ratio is negative (a negative WaterDepth or InletSize)";
+        return a;
+    }
+    if (!std::isfinite(figures.K) || !std::isfinite(figures.DepthRatio)) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = "K or the depth ratio is not a finite number: check the inputs";
+        return a;
+    }
+    try {
+        Measure(a);
+        Judge(a);
+    } catch (const EMathError&) {
+        // Only extreme figures get here: a layer deeper than the single range faults in step 1.
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Reason = "the mixing layer's depth lies beyond the single-precision range (Ar_in " +
+                   FigureText(figures.Ar_in) + ", depth ratio " + FigureText(figures.DepthRatio) +
+                   "): the run ends in its first step";
+        a.Remedy.clear();
+    }
+    return a;
+}
+
+TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
+{
+    // The run command's own checks and the chart's node heights come before the figures.
+    if (params.TankDivisions > kMaxTankDivisions)
+        return Refused("TankDivisions above 1000: the run is refused", "TankDivisions 1000 or fewer");
+    if (params.TankDivisions < 0)
+        return Refused("TankDivisions below 0: the run is refused", "TankDivisions 1 or more");
+    if (params.TankDivisions == 0) return BadInput("TankDivisions is 0: the node heights divide by it", "TankDivisions 1 or more");
+
+    constexpr float kNotStored = std::numeric_limits<float>::quiet_NaN();
+    TTankResults figures;
+    figures.Ar_in = figures.K = figures.DepthRatio = figures.LimitTheta = kNotStored;
+    try {
+        ComputeInletFigures(params, figures, [](const std::string&) {});
+    } catch (const EMathError&) {
+        return BadInput(InletFigureFault(params, figures));
+    }
+    if (params.TimeDivisions < 0)
+        return BadInput("TimeDivisions is negative: the run takes no time step and shows no profile",
+                        "TimeDivisions 1 or more");
+
+    return AnalyseFigures({params.InletType, params.TankDivisions, params.TimeDivisions, figures.Ar_in,
+                           figures.K, figures.DepthRatio});
+}

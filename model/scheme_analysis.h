@@ -1,0 +1,68 @@
+// Before a run: whether the explicit scheme will hold for these inputs, from the inputs alone.
+// The figures are those a run would compute (Ar_in, K, DepthRatio, dt, dz, to the bit); the
+// interior update's von Neumann amplification gives the growth of the fastest wave over the
+// steps that update the profile, and the cell Péclet number tells whether the grid resolves the
+// fronts. An input that would fault gets a verdict naming it instead of an exception.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "files/tank_parameters.h"
+
+enum class TSeverity { Fine, Caution, Fail };
+
+enum class TSchemeVerdict {
+    Fine,
+    OscillationsLikely,  // cell Péclet number above the limit
+    SlowGrowth,          // weakly unstable: short waves grow a little over the run
+    NothingToUpdate,     // the mixing layer fills the tank from step 1: no profile beyond it
+    Unstable,            // short waves grow far beyond the range of θ
+    WillOverflow,        // ... until a stencil term leaves the single-precision range
+    BadInput,            // an input makes the run fault or take no step (the reason names it)
+    Refused,             // the run command refuses TankDivisions
+};
+
+TSeverity SeverityOf(TSchemeVerdict verdict);
+const char* SeverityName(TSeverity severity);     // "fine", "caution", "will fail"
+const char* VerdictName(TSchemeVerdict verdict);  // "fine", "caution: oscillations likely", ...
+
+// What the time loop works with: the grid and the figures of the inlet.
+struct TSchemeFigures {
+    std::int32_t InletType = 0;
+    std::int32_t TankDivisions = 0;
+    std::int32_t TimeDivisions = 0;
+    float Ar_in = 0;
+    float K = 0;
+    float DepthRatio = 0;
+};
+
+struct TSchemeAnalysis {
+    TSchemeVerdict Verdict = TSchemeVerdict::Fine;
+    std::string Reason;  // one sentence, with the numbers behind the verdict
+    std::string Remedy;  // one sentence; empty when nothing needs changing
+
+    bool FiguresKnown = false;  // false when the inputs fault before the figures are complete
+    TSchemeFigures Figures;
+    float TimeStep = 0;  // dt, single precision as the run stores it
+    float GridStep = 0;  // dz
+
+    double Courant = 0;          // Co = DepthRatio·dt/dz
+    double DiffusionNumber = 0;  // d = K·dt/dz²
+    double CellPeclet = 0;       // Pe = DepthRatio·dz/K (infinite for K = 0)
+    double StepGrowthDecades = 0;    // log10 of the largest |g| over κ in (0, π]
+    double Wavenumber = 0;           // the κ where it is reached
+    std::int32_t UpdatingSteps = 0;  // steps before the mixing layer freezes the profile
+    double GrowthDecades = 0;        // log10 |g|^UpdatingSteps
+    std::int32_t FaultStep = 0;      // step in which the mixing layer faults; 0: none
+
+    std::int32_t RemedyTankDivisions = 0;  // 0: no change of that input proposed
+    std::int32_t RemedyTimeDivisions = 0;
+};
+
+// The inputs as the run reads them (see files/display_rounding.h for a record loaded from
+// ts.dat). Never throws for any record.
+TSchemeAnalysis AnalyseScheme(const TTankParameters& params);
+
+// The same for figures given directly (1 <= TankDivisions <= 1000, TimeDivisions >= 1).
+TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures);

@@ -1,0 +1,185 @@
+// thermocline --check run as a separate process in a folder of its own, without a display: the
+// key: value lines, the exit status, and that it writes nothing.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CheckRun {
+    int ExitCode = -1;
+    std::vector<std::string> Out;
+    std::vector<std::string> Err;
+
+    bool HasLine(const std::string& line) const { return std::find(Out.begin(), Out.end(), line) != Out.end(); }
+    std::optional<std::string> Value(const std::string& key) const
+    {
+        for (const std::string& line : Out)
+            if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
+        return std::nullopt;
+    }
+};
+
+std::vector<std::string> LinesOf(const QByteArray& bytes)
+{
+    std::vector<std::string> lines;
+    for (const QByteArray& line : bytes.split('\n')) lines.push_back(line.toStdString());
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+class CheckModeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "thermocline-check-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void WriteTsDat(const std::string& content) const { std::ofstream(folder_ / "ts.dat", std::ios::binary) << content; }
+
+    std::string ReadTsDat() const
+    {
+        std::ifstream in(folder_ / "ts.dat", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Without any display: the check needs none.
+    CheckRun Run(const QStringList& arguments = {QStringLiteral("--check")}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setWorkingDirectory(QString::fromStdString(folder_.string()));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(THERMOCLINE_PROGRAM), arguments);
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+            ADD_FAILURE() << "the program did not finish";
+            return {};
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        return {program.exitCode(), LinesOf(program.readAllStandardOutput()), LinesOf(program.readAllStandardError())};
+    }
+
+    std::filesystem::path folder_;
+};
+
+// examples/ts.dat: 1000 tank and 6000 time divisions, 15 -> 45 °C, 2 m³/h into 20 m³, 2.5 m deep,
+// 0.1 m pipe, 0.0005 m²/h: Co 1/6, d 2/15, Pe 1.25.
+const std::string kExampleTsDat =
+    "0 1000 6000\r\n15.000000 45.000000 25.000000 2.000000\r\n20.000000 2.500000 0.100000 1.000000\r\n0.000500\r\n";
+
+}  // namespace
+
+TEST_F(CheckModeTest, ExampleIsFine)
+{
+    WriteTsDat(kExampleTsDat);
+    const CheckRun run = Run();
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_TRUE(run.Err.empty());
+    EXPECT_EQ(run.Value("tank_divisions"), "1000");
+    EXPECT_EQ(run.Value("time_divisions"), "6000");
+    EXPECT_EQ(run.Value("k"), "0.5");
+    EXPECT_EQ(run.Value("depth_ratio"), "25");
+    EXPECT_EQ(run.Value("courant"), "0.166667");
+    EXPECT_EQ(run.Value("diffusion_number"), "0.133333");
+    EXPECT_EQ(run.Value("cell_peclet"), "1.25");
+    EXPECT_EQ(run.Value("verdict"), "fine");
+    EXPECT_FALSE(run.Value("remedy"));
+    // Every line is a key and a value.
+    for (const std::string& line : run.Out) EXPECT_NE(line.find(": "), std::string::npos) << line;
+}
+
+// The former example as the window shows it: 0.00054 m²/h in ts.dat runs as 0.0005. The check
+// reads it the same way, and nothing is run or written.
+TEST_F(CheckModeTest, ReadsAsTheWindowShowsAndWritesNothing)
+{
+    const std::string tsDat =
+        "0 100 1000\r\n5.000000 15.000000 6.000000 36.000000\r\n500.000000 10.000000 0.200000 1.000000\r\n0.000540\r\n";
+    WriteTsDat(tsDat);
+    const CheckRun run = Run();
+    EXPECT_EQ(run.ExitCode, 4);
+    EXPECT_EQ(run.Value("diffusivity"), "0.0005");
+    EXPECT_EQ(run.Value("verdict"), "caution");
+    EXPECT_EQ(run.Value("finding"), "caution: oscillations likely");
+    EXPECT_EQ(run.Value("cell_peclet"), "144");  // 50 · 0.5 / K, K = 0.0005·500/(0.04·36) = 0.1736
+    ASSERT_TRUE(run.Value("remedy"));
+    EXPECT_NE(run.Value("remedy")->find("1000"), std::string::npos);
+    EXPECT_EQ(ReadTsDat(), tsDat);
+    for (const char* name : {"ts.out", "ondo.out"}) EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;
+}
+
+namespace {
+
+struct CheckCase {
+    const char* Name;
+    std::optional<std::string> TsDat;
+    int ExitCode;
+    std::vector<std::string> Lines;  // lines stdout must hold
+    std::vector<std::string> Err;
+};
+
+void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.Name; }
+
+const CheckCase kCheckCases[] = {
+    {"WillOverflow", "0 1000 1000\r\n15 45 25 2\r\n20 2.5 0.1 1\r\n0.0005\r\n", 5,
+     {"verdict: will fail", "finding: will fail: will overflow"}, {}},
+    {"NoWeir", "1 100 1000\r\n15 45 25 2\r\n20 2.5 0.1 0\r\n0.0005\r\n", 5,
+     {"verdict: will fail", "reason: WeirWidth is 0: the inlet velocity divides by it"}, {}},
+    {"Refused", "0 1001 1000\r\n15 45 25 2\r\n20 2.5 0.1 1\r\n0.0005\r\n", 5,
+     {"verdict: will fail", "finding: will fail: refused"}, {}},
+    {"MissingFile", std::nullopt, 1, {}, {"データファイル ts.dat をカレントドライブにおいて実行してください。"}},
+    {"BeyondTheSingleRange", "0 100 1000\r\n15 45 25 2\r\n1e39 2.5 0.1 1\r\n0.0005\r\n", 1, {},
+     {"'INF' は浮動小数点ではありません."}},
+};
+
+}  // namespace
+
+class CheckExitTest : public CheckModeTest, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckExitTest, ExitStatusFollowsTheVerdict)
+{
+    const CheckCase& c = GetParam();
+    if (c.TsDat) WriteTsDat(*c.TsDat);
+    const CheckRun run = Run();
+    EXPECT_EQ(run.ExitCode, c.ExitCode);
+    for (const std::string& line : c.Lines) EXPECT_TRUE(run.HasLine(line)) << line;
+    EXPECT_EQ(run.Err, c.Err);
+    if (c.ExitCode == 1) {
+        EXPECT_TRUE(run.Out.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, CheckExitTest, testing::ValuesIn(kCheckCases),
+                         [](const testing::TestParamInfo<CheckCase>& info) { return info.param.Name; });
+
+TEST_F(CheckModeTest, HelpListsItAndBatchDoesNotTakeIt)
+{
+    const CheckRun help = Run({QStringLiteral("--help")});
+    EXPECT_EQ(help.ExitCode, 0);
+    bool listed = false;
+    for (const std::string& line : help.Out) listed |= line.find("--check") != std::string::npos;
+    EXPECT_TRUE(listed);
+
+    const CheckRun both = Run({QStringLiteral("--check"), QStringLiteral("--batch")});
+    EXPECT_EQ(both.ExitCode, 64);
+}

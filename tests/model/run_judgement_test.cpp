@@ -1,0 +1,132 @@
+// The judgement after a run: only this run's stored profiles count, θ beyond 0…1 is named with
+// its node and time, and an outlet that swings from node to node is told.
+#include "model/run_judgement.h"
+
+#include <memory>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "model/diagnosis.h"
+#include "model/diagnostic_thresholds.h"
+#include "tests/model/observed_run.h"
+#include "tests/model/tank_examples.h"
+
+namespace {
+
+// A record as a run of 10 divisions and 50 steps leaves it (snapshots every 10 steps), filled by hand.
+struct HandFilledRun : testing::Test {
+    TTankParameters params;
+    std::unique_ptr<TTankResults> results = std::make_unique<TTankResults>();
+    TRunTally tally;
+
+    HandFilledRun()
+    {
+        params.TankDivisions = 10;
+        params.TimeDivisions = 50;
+        params.SnapshotInterval = 10;
+        for (auto& row : results->Snapshots) row.fill(0.5f);
+        results->LimitProfile.fill(0.5f);
+        tally.StepsDone = 50;
+        tally.SnapshotsStored = 5;
+    }
+};
+
+}  // namespace
+
+TEST_F(HandFilledRun, NamesTheNodeAndTimeOfTheWorstValue)
+{
+    results->Snapshots[1][11 - 1] = -0.25f;  // entry k holds node k + 1: the outlet mirror, not a node
+    results->Snapshots[1][5] = -0.2f;        // node 6 at t* = 0.4
+    results->Snapshots[3][2] = 1.05f;        // node 3 at t* = 0.8
+    const TRunJudgement j = JudgeRun(params, *results, tally);
+    EXPECT_EQ(j.Severity, TSeverity::Fail);
+    EXPECT_TRUE(j.LeftRange);
+    EXPECT_EQ(j.Finding, "θ fell to -0.2 at node 6 at t* = 0.4: the profile left the physical range");
+    EXPECT_EQ(j.Highest.Node, 3);
+    EXPECT_DOUBLE_EQ(j.Highest.Time, 0.8);
+    EXPECT_EQ(j.ProfilesJudged, 5);
+}
+
+// Rows beyond this run's count and a limit profile it did not store are an earlier run's.
+TEST_F(HandFilledRun, LooksOnlyAtThisRunsRows)
+{
+    results->Snapshots[3][4] = 7;
+    results->LimitProfile[4] = -7;
+    tally.SnapshotsStored = 3;
+    TRunJudgement j = JudgeRun(params, *results, tally);
+    EXPECT_EQ(j.Severity, TSeverity::Fine) << j.Finding;
+    EXPECT_EQ(j.ProfilesJudged, 3);
+
+    tally.LimitStep = 37;
+    j = JudgeRun(params, *results, tally);
+    EXPECT_EQ(j.Finding, "θ fell to -7 at node 5 at t* = 0.74: the profile left the physical range");
+}
+
+TEST_F(HandFilledRun, ToleranceAroundTheRange)
+{
+    results->Snapshots[4][0] = float(1 + 0.9 * kThetaTolerance);
+    results->Snapshots[4][1] = float(-0.9 * kThetaTolerance);
+    EXPECT_FALSE(JudgeRun(params, *results, tally).LeftRange);
+    results->Snapshots[4][1] = float(-1.1 * kThetaTolerance);
+    EXPECT_TRUE(JudgeRun(params, *results, tally).LeftRange);
+}
+
+TEST_F(HandFilledRun, RunThatStoredNothing)
+{
+    tally.SnapshotsStored = 0;
+    const TRunJudgement j = JudgeRun(params, *results, tally);
+    EXPECT_EQ(j.Severity, TSeverity::Caution);
+    EXPECT_EQ(j.ProfilesJudged, 0);
+}
+
+// The reference run alternates near the outlet after step 1000 (0.9745, 0.5896, 0.9691, 0.5365,
+// 0.9587, 0.4807 for nodes 95 to 100: steps of 0.38 or more) but stays within 0…1. Its limit
+// profile of step 958 swings by more, and the largest swing is the one told.
+TEST(JudgeRun, ReferenceRunOutletOscillates)
+{
+    const TObservedRun run = RunInputs(PipeInletExample(20));
+    ASSERT_TRUE(run.Completed);
+    const TRunJudgement& j = run.Judgement;
+    EXPECT_EQ(j.ProfilesJudged, 6);  // five snapshots and the limit profile of step 958
+    EXPECT_FALSE(j.LeftRange) << j.Finding;
+    EXPECT_TRUE(j.OutletSwings);
+    EXPECT_GE(j.OutletSwing, 0.9691 - 0.5896);
+    EXPECT_DOUBLE_EQ(j.OutletSwingAt.Time, 0.958);
+    EXPECT_EQ(j.Severity, TSeverity::Caution);
+    EXPECT_EQ(j.Finding, "the outlet oscillates from node to node: nodes 95 to 100 swing by 0.42 or more at t* = 0.958");
+}
+
+// The former examples/ts.dat (5 -> 15 °C, 36 m³/h into 500 m³, 10 m deep, 0.2 m pipe, 0.0005 m²/h,
+// 100 and 1000 divisions): the curves left the chart box near the outlet.
+TEST(JudgeRun, FormerExampleLeftTheRange)
+{
+    TTankParameters p = PipeInletExample(6);
+    p.InitialTemp = 5, p.InletTemp = 15, p.FlowRate = 36, p.TankVolume = 500, p.WaterDepth = 10;
+    p.InletSize = 0.2f, p.Diffusivity = 0.0005f;
+    const TObservedRun run = RunInputs(p);
+    const TRunJudgement& j = run.Judgement;
+    EXPECT_EQ(j.Severity, TSeverity::Fail);
+    EXPECT_GT(j.Highest.Theta, 1.2);
+    EXPECT_TRUE(std::regex_match(j.Finding, std::regex("θ reached 1\\.2[0-9] at node [0-9]+ at t\\* = [01]\\.[0-9]+: "
+                                                       "the profile left the physical range; the outlet also oscillates from node to node")))
+        << j.Finding;
+    // The node named is the stored entry node − 1 of a profile of this run.
+    bool found = false;
+    for (int row = 0; row < run.Tally.SnapshotsStored; ++row)
+        found |= run.Results->Snapshots[row][j.Highest.Node - 1] == float(j.Highest.Theta);
+    found |= run.Tally.LimitStep > 0 && run.Results->LimitProfile[j.Highest.Node - 1] == float(j.Highest.Theta);
+    EXPECT_TRUE(found);
+
+    const TDiagnosis diagnosis = DiagnoseRun(run.Params, *run.Results, run.Tally);
+    EXPECT_EQ(diagnosis.Severity, TSeverity::Fail);
+    EXPECT_EQ(diagnosis.Summary, "After the run: " + j.Finding);
+}
+
+TEST(TimeText, OneDecimalAtLeastThreeAtMost)
+{
+    EXPECT_EQ(TimeText(1), "1.0");
+    EXPECT_EQ(TimeText(0.2), "0.2");
+    EXPECT_EQ(TimeText(0.958), "0.958");
+    EXPECT_EQ(TimeText(10.0 / 11), "0.909");
+}

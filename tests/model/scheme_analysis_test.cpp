@@ -1,0 +1,342 @@
+// The analysis before a run: the amplification of the interior scheme, the verdicts on hand-checked
+// inputs, the remedies, and the verdicts against what real runs of the model then do.
+#include "model/scheme_analysis.h"
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/diagnosis.h"
+#include "model/diagnostic_thresholds.h"
+#include "model/scheme_amplification.h"
+#include "tests/model/observed_run.h"
+#include "tests/model/tank_examples.h"
+
+namespace {
+
+// The larger root of g² − (1 + 1.5z)g + 0.5z = 0 by the plain quadratic formula.
+double PlainLog10Amplification(double courant, double diffusion, double kappa)
+{
+    const std::complex<double> z(-diffusion * (30 - 32 * std::cos(kappa) + 2 * std::cos(2 * kappa)) / 12,
+                                 -courant * (16 * std::sin(kappa) - 2 * std::sin(2 * kappa)) / 12);
+    const std::complex<double> b = 1.0 + 1.5 * z;
+    const std::complex<double> s = std::sqrt(b * b - 2.0 * z);
+    return std::log10(std::max(std::abs((b + s) / 2.0), std::abs((b - s) / 2.0)));
+}
+
+// A 20 m³ tank, 2.5 m deep, charged 15 -> 45 °C with 2 m³/h through a 0.1 m pipe, diffusivity
+// 0.0005 m²/h, 1000 tank and 6000 time divisions (examples/ts.dat): K = 0.0005·20/(0.1²·2) = 0.5,
+// DepthRatio 25, dz 0.025, dt 1/6000.
+TTankParameters ExampleTank(int tankDivisions = 1000, int timeDivisions = 6000)
+{
+    TTankParameters p;
+    p.InletType = 0;
+    p.TankDivisions = tankDivisions;
+    p.TimeDivisions = timeDivisions;
+    p.InitialTemp = 15;
+    p.InletTemp = 45;
+    p.LimitTemp = 25;
+    p.FlowRate = 2;
+    p.TankVolume = 20;
+    p.WaterDepth = 2.5f;
+    p.InletSize = 0.1f;
+    p.WeirWidth = 1;
+    p.Diffusivity = 0.0005f;
+    return p;
+}
+
+// The unstable figures of the profile advance: pipe inlet, Ar_in 0.1, K 20, DepthRatio 100,
+// 1000 tank and 300 time divisions; the run ends with an overflow in step 35.
+const TSchemeFigures kUnstableFigures{0, 1000, 300, 0.1f, 20, 100};
+
+}  // namespace
+
+TEST(SchemeAmplification, MatchesTheRootsOfTheQuadratic)
+{
+    const double cases[][2] = {{0.1, 0.0025}, {0.4, 0.007}, {1, 0.8}, {3.33, 6.67}, {0.05, 0.3}, {2, 0}};
+    for (const auto& [courant, diffusion] : cases)
+        for (double kappa = 0.05; kappa <= std::numbers::pi; kappa += 0.1)
+            EXPECT_NEAR(Log10Amplification(courant, diffusion, kappa), PlainLog10Amplification(courant, diffusion, kappa),
+                        1e-12)
+                << "Co " << courant << ", d " << diffusion << ", κ " << kappa;
+}
+
+// At κ = π the advection stencil vanishes and z = −64d/12: for d = 12/64 the roots are 0.5 and
+// −1, the edge of Adams–Bashforth's real interval. Just below it nothing grows, just above the
+// sawtooth does, and a tiny growth is not lost to rounding.
+TEST(SchemeAmplification, DiffusionLimitOfAdamsBashforth)
+{
+    EXPECT_NEAR(Log10Amplification(0, 0.1875, std::numbers::pi), 0, 1e-15);
+    EXPECT_LE(PeakAmplification(0, 0.18).Log10Amplification, 1e-12);
+    const TAmplificationPeak above = PeakAmplification(0, 0.19);
+    EXPECT_GT(above.Log10Amplification, 0.004);
+    EXPECT_NEAR(above.Wavenumber, std::numbers::pi, 1e-6);
+    // Pure advection: Adams–Bashforth grows ever so slightly, |g|⁴ ≈ 1 + y⁴/2 ... still above 1.
+    const TAmplificationPeak advection = PeakAmplification(0.1, 0);
+    EXPECT_GT(advection.Log10Amplification, 0);
+    EXPECT_LT(advection.Log10Amplification, 1e-4);
+}
+
+// The unstable example: growth far beyond any range, an overflow foretold. The remedy is the
+// smallest count of time steps that keeps the growth quiet, and a run with it ends normally
+// within 0…1.
+TEST(AnalyseFigures, UnstableExampleWillOverflowAndItsRemedyRuns)
+{
+    const TSchemeAnalysis a = AnalyseFigures(kUnstableFigures);
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::WillOverflow);
+    EXPECT_EQ(SeverityOf(a.Verdict), TSeverity::Fail);
+    EXPECT_NEAR(a.Courant, 10.0 / 3, 1e-6);  // 100 · (1/300) / 0.1
+    EXPECT_NEAR(a.DiffusionNumber, 20.0 / 3, 1e-5);  // 20 · (1/300) / 0.01
+    EXPECT_NEAR(a.CellPeclet, 0.5, 1e-6);
+    EXPECT_EQ(a.UpdatingSteps, 300);
+    EXPECT_GT(a.GrowthDecades, 300);
+
+    const TObservedRun original = RunFigures(kUnstableFigures);
+    EXPECT_TRUE(original.Overflowed);
+    EXPECT_EQ(original.FaultStep, 35);
+
+    ASSERT_GT(a.RemedyTimeDivisions, 300);
+    EXPECT_NE(a.Remedy.find("TimeDivisions " + std::to_string(a.RemedyTimeDivisions)), std::string::npos) << a.Remedy;
+    TSchemeFigures mended = kUnstableFigures;
+    mended.TimeDivisions = a.RemedyTimeDivisions;
+    EXPECT_EQ(AnalyseFigures(mended).Verdict, TSchemeVerdict::Fine);
+    mended.TimeDivisions = a.RemedyTimeDivisions - 1;
+    EXPECT_GT(AnalyseFigures(mended).GrowthDecades, kQuietGrowthDecades) << "the remedy is the smallest count";
+
+    mended.TimeDivisions = a.RemedyTimeDivisions;
+    const TObservedRun run = RunFigures(mended);
+    EXPECT_TRUE(run.Completed);
+    EXPECT_FALSE(run.Judgement.LeftRange) << run.Judgement.Finding;
+}
+
+// The example tank: Co = 25·(1/6000)/0.025 = 1/6, d = 0.5·(1/6000)/0.025² = 2/15, Pe = 25·0.025/0.5.
+TEST(AnalyseScheme, ExampleTankIsFine)
+{
+    const TSchemeAnalysis a = AnalyseScheme(ExampleTank());
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::Fine) << a.Reason;
+    EXPECT_TRUE(a.FiguresKnown);
+    EXPECT_FLOAT_EQ(a.Figures.K, 0.5f);
+    EXPECT_FLOAT_EQ(a.Figures.DepthRatio, 25);
+    EXPECT_NEAR(a.Courant, 1.0 / 6, 1e-6);
+    EXPECT_NEAR(a.DiffusionNumber, 2.0 / 15, 1e-6);
+    EXPECT_NEAR(a.CellPeclet, 1.25, 1e-6);
+    EXPECT_EQ(a.UpdatingSteps, 6000);
+    EXPECT_LE(a.GrowthDecades, 1e-12);
+    EXPECT_TRUE(a.Remedy.empty());
+}
+
+// The reference run: Pe = 40·0.4/0.4 = 40. The remedy would need 40²/(0.4·2) = 2000 divisions,
+// more than the run accepts, and says so.
+TEST(AnalyseScheme, HighPecletReferenceRunCannotBeResolvedWithinTheLimit)
+{
+    const TSchemeAnalysis a = AnalyseScheme(PipeInletExample(20));
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::OscillationsLikely);
+    EXPECT_EQ(SeverityOf(a.Verdict), TSeverity::Caution);
+    EXPECT_NEAR(a.CellPeclet, 40, 1e-4);
+    EXPECT_NEAR(a.Courant, 0.1, 1e-6);
+    EXPECT_EQ(a.RemedyTankDivisions, 0);
+    EXPECT_NE(a.Remedy.find("1000"), std::string::npos) << a.Remedy;
+    EXPECT_NE(a.Remedy.find("Pe at 4"), std::string::npos) << a.Remedy;  // 40 · 100/1000
+}
+
+// The example tank on 200 divisions: Pe = 25²/(200·0.5) = 6.25. 625 divisions bring it to 2, and
+// on that grid 1200 steps would be unstable (d = 0.5·625²/(25²·1200) = 0.26), so the remedy adds
+// the steps that keep it stable; with both the verdict is fine.
+TEST(AnalyseScheme, HighPecletRemedyWithinTheLimitKeepsTheSchemeStable)
+{
+    const TSchemeAnalysis a = AnalyseScheme(ExampleTank(200, 1200));
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::OscillationsLikely);
+    EXPECT_NEAR(a.CellPeclet, 6.25, 1e-5);
+    EXPECT_EQ(a.RemedyTankDivisions, 625);
+    ASSERT_GT(a.RemedyTimeDivisions, 1200);
+    EXPECT_EQ(AnalyseScheme(ExampleTank(625, a.RemedyTimeDivisions)).Verdict, TSchemeVerdict::Fine);
+    EXPECT_NE(AnalyseScheme(ExampleTank(625, 1200)).Verdict, TSchemeVerdict::Fine);
+}
+
+namespace {
+
+struct TInputCase {
+    const char* Name;
+    TTankParameters Params;
+    TSchemeVerdict Verdict;
+    const char* ReasonNames;  // the input the reason must name
+};
+
+void PrintTo(const TInputCase& row, std::ostream* out) { *out << row.Name; }
+
+TTankParameters With(TTankParameters p, void (*change)(TTankParameters&))
+{
+    change(p);
+    return p;
+}
+
+const TInputCase kInputCases[] = {
+    {"PipeDiameterZero", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.InletSize = 0; }), TSchemeVerdict::BadInput, "InletSize"},
+    {"WeirWidthZero", With(SlotInletExample(), [](TTankParameters& p) { p.WeirWidth = 0; }), TSchemeVerdict::BadInput, "WeirWidth"},
+    {"PipeIgnoresWeirWidth", With(PipeInletExample(20), [](TTankParameters& p) { p.WeirWidth = 0; }), TSchemeVerdict::OscillationsLikely, "Péclet"},
+    {"NoFlow", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.FlowRate = 0; }), TSchemeVerdict::BadInput, "FlowRate"},
+    {"EqualTemperatures", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.InletTemp = 15; }), TSchemeVerdict::BadInput, "InletTemp"},
+    {"EqualDensities", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.InitialTemp = 3, p.InletTemp = 5; }), TSchemeVerdict::BadInput, "Ar_in is 0"},
+    {"NoWater", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.WaterDepth = 0; }), TSchemeVerdict::BadInput, "WaterDepth"},
+    {"NoTimeSteps", ExampleTank(100, 0), TSchemeVerdict::BadInput, "TimeDivisions is 0"},
+    {"NegativeTimeSteps", ExampleTank(100, -5), TSchemeVerdict::BadInput, "TimeDivisions is negative"},
+    {"NoDivisions", ExampleTank(0, 1000), TSchemeVerdict::BadInput, "TankDivisions is 0"},
+    {"AboveTheLimit", ExampleTank(1001, 1000), TSchemeVerdict::Refused, "TankDivisions above 1000"},
+    {"NegativeDivisions", ExampleTank(-3, 1000), TSchemeVerdict::Refused, "TankDivisions below 0"},
+    // The first layer spans 20 · 0.0213 = 0.43 spacings and grows by 0.08 a step: it reaches one
+    // spacing in step 8 and cannot jump over it.
+    {"LayerOfOneSpacing", ExampleTank(20, 100), TSchemeVerdict::BadInput, "step 8"},
+};
+
+}  // namespace
+
+class InputFaultTest : public testing::TestWithParam<TInputCase> {};
+
+// Inputs that fault get a verdict that names them instead of an exception; where the run would
+// start, it does fault, in the step foretold.
+TEST_P(InputFaultTest, VerdictNamesTheInput)
+{
+    const TInputCase& c = GetParam();
+    const TSchemeAnalysis a = AnalyseScheme(c.Params);
+    EXPECT_EQ(a.Verdict, c.Verdict) << a.Reason;
+    EXPECT_NE(a.Reason.find(c.ReasonNames), std::string::npos) << a.Reason;
+    if (a.Verdict != TSchemeVerdict::BadInput || c.Params.TankDivisions < 1 || c.Params.TimeDivisions < 0) return;
+    const TObservedRun run = RunInputs(c.Params);
+    EXPECT_TRUE(run.Faulted);
+    if (a.FaultStep != 0) {
+        EXPECT_EQ(run.FaultStep, a.FaultStep);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, InputFaultTest, testing::ValuesIn(kInputCases),
+                         [](const testing::TestParamInfo<TInputCase>& info) { return info.param.Name; });
+
+// Figures no input of a tank gives, but a record can: the analysis answers instead of throwing,
+// and the run does fault.
+TEST(AnalyseFigures, ExtremeFiguresGiveAVerdictNotAnException)
+{
+    const TSchemeFigures layerBeyondRange{0, 100, 1000, 1e-30f, 1, 1e-30f};
+    TSchemeAnalysis a;
+    ASSERT_NO_THROW(a = AnalyseFigures(layerBeyondRange));
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::BadInput);
+    EXPECT_NE(a.Reason.find("mixing layer's depth"), std::string::npos) << a.Reason;
+    const TObservedRun run = RunFigures(layerBeyondRange);
+    EXPECT_TRUE(run.Faulted);
+    EXPECT_EQ(run.FaultStep, 1);
+
+    for (const float notANumber : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(AnalyseFigures({0, 100, 1000, 1, notANumber, 10}).Verdict, TSchemeVerdict::BadInput);
+        EXPECT_EQ(AnalyseFigures({0, 100, 1000, notANumber, 1, 10}).Verdict, TSchemeVerdict::BadInput);
+    }
+}
+
+namespace {
+
+struct TRunCase {
+    const char* Name;
+    TTankParameters Params;
+    TSchemeVerdict Verdict;
+};
+
+void PrintTo(const TRunCase& row, std::ostream* out) { *out << row.Name; }
+
+TTankParameters ChilledTank(int tankDivisions, int timeDivisions)
+{
+    // The example tank charged with chilled water, 12 -> 5 °C, over a 0.05 m × 1 m weir.
+    TTankParameters p = ExampleTank(tankDivisions, timeDivisions);
+    p.InletType = 1;
+    p.InitialTemp = 12;
+    p.InletTemp = 5;
+    p.LimitTemp = 8;
+    p.InletSize = 0.05f;
+    p.WeirWidth = 1;
+    return p;
+}
+
+TTankParameters FormerExample()
+{
+    // The former examples/ts.dat as the window reads it: 5 -> 15 °C, 36 m³/h into 500 m³, 10 m deep.
+    TTankParameters p = ExampleTank(100, 1000);
+    p.InitialTemp = 5;
+    p.InletTemp = 15;
+    p.LimitTemp = 6;
+    p.FlowRate = 36;
+    p.TankVolume = 500;
+    p.WaterDepth = 10;
+    p.InletSize = 0.2f;
+    return p;
+}
+
+const TRunCase kRunCases[] = {
+    {"ExampleTank", ExampleTank(), TSchemeVerdict::Fine},
+    {"ExampleTank700", ExampleTank(700, 6000), TSchemeVerdict::Fine},
+    {"ExampleTank100", ExampleTank(100, 1000), TSchemeVerdict::OscillationsLikely},
+    {"ExampleTankFewSteps", ExampleTank(1000, 1000), TSchemeVerdict::WillOverflow},
+    {"ExampleTankTooFewSteps", ExampleTank(1000, 3000), TSchemeVerdict::Unstable},
+    {"ChilledWeir", ChilledTank(1000, 6000), TSchemeVerdict::Fine},
+    {"ChilledWeir500", ChilledTank(500, 3000), TSchemeVerdict::OscillationsLikely},
+    {"ChilledWeirFewSteps", ChilledTank(500, 200), TSchemeVerdict::WillOverflow},
+    {"ReferenceRun", PipeInletExample(20), TSchemeVerdict::OscillationsLikely},
+    {"SlotExample", SlotInletExample(), TSchemeVerdict::Unstable},
+    {"FormerExample", FormerExample(), TSchemeVerdict::OscillationsLikely},
+    {"HighDiffusivity", With(ExampleTank(100, 200), [](TTankParameters& p) { p.Diffusivity = 0.02f; }), TSchemeVerdict::WillOverflow},
+    {"HighDiffusivityManySteps", With(ExampleTank(100, 4000), [](TTankParameters& p) { p.Diffusivity = 0.02f; }), TSchemeVerdict::Fine},
+};
+
+}  // namespace
+
+class VerdictAgainstRunTest : public testing::TestWithParam<TRunCase> {};
+
+// What the verdict promises, checked on the real run: "fine" stays within 0…1 up to the
+// tolerance and completes, "will overflow" ends in the overflow.
+TEST_P(VerdictAgainstRunTest, RunKeepsWhatTheVerdictSays)
+{
+    const TRunCase& c = GetParam();
+    const TSchemeAnalysis a = AnalyseScheme(c.Params);
+    ASSERT_EQ(a.Verdict, c.Verdict) << a.Reason;
+    const TObservedRun run = RunInputs(c.Params);
+    if (a.Verdict == TSchemeVerdict::Fine) {
+        EXPECT_TRUE(run.Completed);
+        EXPECT_FALSE(run.Judgement.LeftRange) << run.Judgement.Finding;
+        EXPECT_GE(run.Judgement.Lowest.Theta, -kThetaTolerance);
+        EXPECT_LE(run.Judgement.Highest.Theta, 1 + kThetaTolerance);
+    }
+    if (a.Verdict == TSchemeVerdict::WillOverflow) {
+        EXPECT_TRUE(run.Overflowed);
+    }
+    if (a.Verdict == TSchemeVerdict::Unstable) {
+        EXPECT_TRUE(run.Overflowed || run.Judgement.LeftRange) << run.Judgement.Finding;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, VerdictAgainstRunTest, testing::ValuesIn(kRunCases),
+                         [](const testing::TestParamInfo<TRunCase>& info) { return info.param.Name; });
+
+// What a window shows: the severity for the colour, one line for the status bar, the numbers and
+// the remedy for a tooltip.
+TEST(DiagnoseInputs, OneLineSummaryAndDetailWithNumbersAndRemedy)
+{
+    const TDiagnosis overflow = DiagnoseInputs(ExampleTank(1000, 1000));
+    const TSchemeAnalysis a = AnalyseScheme(ExampleTank(1000, 1000));
+    EXPECT_EQ(overflow.Severity, TSeverity::Fail);
+    EXPECT_EQ(overflow.Summary, "Will fail: will overflow: TimeDivisions " + std::to_string(a.RemedyTimeDivisions) +
+                                    " or more makes the scheme stable");
+    EXPECT_NE(overflow.Detail.find("Courant number Co 1, diffusion number d 0.8, cell Péclet number Pe 1.25"),
+              std::string::npos)
+        << overflow.Detail;
+    EXPECT_NE(overflow.Detail.find("\nRemedy: TimeDivisions"), std::string::npos) << overflow.Detail;
+
+    const TDiagnosis fine = DiagnoseInputs(ExampleTank());
+    EXPECT_EQ(fine.Severity, TSeverity::Fine);
+    EXPECT_EQ(fine.Summary, "Fine (Co 0.17, Pe 1.3)");  // Pe a hair above 1.25 with the single dz
+
+    const TDiagnosis input = DiagnoseInputs(ExampleTank(100, 0));
+    EXPECT_EQ(input.Severity, TSeverity::Fail);
+    EXPECT_EQ(input.Summary, "Will fail: input: TimeDivisions is 0: the time step divides by it");
+
+    for (const TDiagnosis& d : {overflow, fine, input}) EXPECT_EQ(d.Summary.find('\n'), std::string::npos);
+}
