@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <CLI/CLI.hpp>
+
 namespace {
 
 TCommandLine Only(TProgramMode mode)
@@ -11,42 +13,50 @@ TCommandLine Only(TProgramMode mode)
     return command;
 }
 
+// Each switch at most once, as the usage line shows them.
+template <typename Option>
+Option* Once(Option* option)
+{
+    return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
 }  // namespace
 
+// --help and --version win over everything else that parses; the modes' own rules follow the
+// parse: --chart and --csv go with --batch, --check goes alone.
 TCommandLine ParseCommandLine(int argc, const char* const* argv)
 {
-    TCommandLine command;
-    bool batch = false;
-    bool chart = false;
-    bool csv = false;
     if (argc > 1 && std::string_view(argv[1]) == "sweep") return Only(TProgramMode::Sweep);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") return Only(TProgramMode::Help);
-        if (argument == "--version") return Only(TProgramMode::Version);
-        if (argument == "--batch" && !batch) {
-            batch = true;
-        } else if (argument == "--chart" && !chart && i + 1 < argc) {
-            chart = true;
-            command.ChartFile = argv[++i];
-        } else if (argument == "--csv" && !csv && i + 1 < argc) {
-            csv = true;
-            command.CsvFile = argv[++i];
-        } else if (argument == "--desktop" && !command.DesktopFolder) {
-            command.DesktopFolder = true;
-        } else {
-            return Only(TProgramMode::BadUsage);
-        }
+
+    TCommandLine command;
+    bool batch = false, check = false, version = false;
+    CLI::App app;
+    app.set_help_flag();
+    bool help = false;
+    Once(app.add_flag("-h,--help", help));
+    Once(app.add_flag("--version", version));
+    Once(app.add_flag("--batch", batch));
+    Once(app.add_flag("--check", check));
+    Once(app.add_flag("--desktop", command.DesktopFolder));
+    CLI::Option* chart = Once(app.add_option("--chart", command.ChartFile));
+    CLI::Option* csv = Once(app.add_option("--csv", command.CsvFile));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError&) {
+        return Only(TProgramMode::BadUsage);
     }
-    if ((chart || csv) && !batch) return Only(TProgramMode::BadUsage);
+    if (help) return Only(TProgramMode::Help);
+    if (version) return Only(TProgramMode::Version);
+    if ((chart->count() > 0 || csv->count() > 0) && !batch) return Only(TProgramMode::BadUsage);
+    if (check) return Only(batch || command.DesktopFolder ? TProgramMode::BadUsage : TProgramMode::Check);
     if (batch) command.Mode = TProgramMode::Batch;
     return command;
 }
 
 std::string UsageLine()
 {
-    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | sweep ... | --help | "
-           "--version";
+    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --check | sweep ... | "
+           "--help | --version";
 }
 
 std::string HelpText()
@@ -67,6 +77,10 @@ std::string HelpText()
            "  --desktop       work in the folder Thermocline in the user's documents instead of the\n"
            "                  current folder; the first start creates it with an example ts.dat.\n"
            "                  The applications menu starts the program so.\n"
+           "  --check         no window and no run: read ts.dat as the window would show and read\n"
+           "                  it, judge whether the scheme will hold (Courant, diffusion and cell\n"
+           "                  Péclet numbers, growth of the fastest wave) and print the numbers, the\n"
+           "                  verdict and a remedy as key: value lines.\n"
            "  sweep ...       a design study: the model for every combination of up to three varied\n"
            "                  inputs, on every core, as a CSV table and a plot; `thermocline sweep\n"
            "                  --help` tells its flags.\n"
@@ -77,6 +91,7 @@ std::string HelpText()
            "divisions above 1000 or below 0), 3 a file could not be written. SIGINT or SIGTERM\n"
            "while the model steps cancel the run after its current step: no file is written, exit\n"
            "status 130 or 143.\n"
+           "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
 }
 

@@ -1,11 +1,12 @@
 // The program's arguments: none for the window, --batch [--chart FILE] [--csv FILE] for one run
-// without it, --desktop for the folder a start from the applications menu works in.
+// without it, --check for the diagnostics of ts.dat, sweep … for a study, --desktop for the
+// folder a start from the applications menu works in.
 #pragma once
 
 #include <string>
 
 // Sweep: `thermocline sweep …`, whose own flags app/sweep_command.h parses.
-enum class TProgramMode { Window, Batch, Help, Version, BadUsage, Sweep };
+enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;

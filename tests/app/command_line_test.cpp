@@ -37,6 +37,11 @@ const ArgumentsCase kArgumentsCases[] = {
     {"CheckWithBatch", {"--check", "--batch"}, TProgramMode::BadUsage, ""},
     {"CheckWithChart", {"--check", "--chart", "run.png"}, TProgramMode::BadUsage, ""},
     {"HelpWinsOverCheck", {"--check", "--help"}, TProgramMode::Help, ""},
+    {"BatchTwice", {"--batch", "--batch"}, TProgramMode::BadUsage, ""},
+    {"ChartTwice", {"--batch", "--chart", "a.png", "--chart", "b.png"}, TProgramMode::BadUsage, ""},
+    {"ChartWithEquals", {"--batch", "--chart=run.png"}, TProgramMode::Batch, "run.png"},
+    {"SweepFirst", {"sweep", "--vary", "FlowRate=1,2"}, TProgramMode::Sweep, ""},
+    {"SweepLater", {"--batch", "sweep"}, TProgramMode::BadUsage, ""},
 };
 
 }  // namespace
