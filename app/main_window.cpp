@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/diagnostics_indicator.h"
 #include "app/run_cancellation.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kEditColumn = 498;
 
 constexpr int kProgressUpdatesPerSecond = 4;
+constexpr int kDiagnosticsWidth = 230;
 
 QString Clock(std::chrono::steady_clock::duration span)
 {
@@ -105,6 +107,10 @@ void TMainWindow::createMenus()
 
 void TMainWindow::createStatusBar()
 {
+    diagnostics_ = new TDiagnosticsIndicator(*form_, this);
+    diagnostics_->setMaximumWidth(kDiagnosticsWidth);
+    diagnostics_->ShowInputVerdict();
+    statusBar()->addWidget(diagnostics_);
     progressLabel_ = new QLabel(this);
     statusBar()->addWidget(progressLabel_, 1);
     cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
@@ -148,7 +154,9 @@ void TMainWindow::runCommand()
 void TMainWindow::showRunEnd()
 {
     setRunning(false);
-    saveCsvAction_->setEnabled(controller_.LastFinishedRun().has_value());
+    const std::optional<TFinishedRun>& finished = controller_.LastFinishedRun();
+    if (finished && controller_.LastRunFinished()) diagnostics_->ShowRunJudgement(*finished);
+    saveCsvAction_->setEnabled(finished.has_value());
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 

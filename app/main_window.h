@@ -12,6 +12,7 @@
 #include "app/run_controller.h"
 
 class QAction;
+class TDiagnosticsIndicator;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +29,7 @@ public:
     QAction* CancelAction() { return cancelAction_; }
     QLabel* ProgressLabel() { return progressLabel_; }
     QPushButton* CancelButton() { return cancelButton_; }
+    TDiagnosticsIndicator* Diagnostics() { return diagnostics_; }
 
     // The exports behind the menus, without their dialogs. Each writes the whole file or leaves
     // the old one as it was; a failure goes to the error report. True when written.
@@ -64,6 +66,7 @@ private:
     QAction* quitAction_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    TDiagnosticsIndicator* diagnostics_ = nullptr;
     QTimer progressTimer_;
     QString saveFolder_;
     bool closeAfterRun_ = false;

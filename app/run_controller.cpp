@@ -39,6 +39,7 @@ void TRunController::runModel(TTankParameters& params, TTankResults& results, co
     QEventLoop untilModelEnds;
 
     stepsDone_ = 0;
+    lastRunFinished_ = false;
     steps_ = params.TimeDivisions;
     started_ = std::chrono::steady_clock::now();
     running_ = true;
@@ -67,6 +68,7 @@ void TRunController::runModel(TTankParameters& params, TTankResults& results, co
     emit modelEnded();
     if (failure) std::rethrow_exception(failure);
     lastFinished_ = TFinishedRun{params, results, tally};
+    lastRunFinished_ = true;
 }
 
 TRunNotifications TRunController::waitingForDrawing(const TRunNotifications& drawing)

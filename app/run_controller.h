@@ -43,6 +43,8 @@ public:
 
     // The last run whose model went through to its end, as it ended; empty before the first.
     const std::optional<TFinishedRun>& LastFinishedRun() const { return lastFinished_; }
+    // Whether the last model run went through to its end (not failed, not cancelled).
+    bool LastRunFinished() const { return lastRunFinished_; }
 
 signals:
     void modelStarted();
@@ -61,4 +63,5 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point ended_;
     std::optional<TFinishedRun> lastFinished_;
+    bool lastRunFinished_ = false;
 };

@@ -72,7 +72,7 @@ TInputTexts ShownTexts(const TTankParameters& record)
         return FloatToStrF(value, ffFixed, precision, digits);
     };
     TInputTexts texts;
-    TextOf(texts, TInputField::InletType) = record.InletType != 0 ? "1" : "0";
+    TextOf(texts, TInputField::InletType) = std::string(1, record.InletType != 0 ? '1' : '0');
     TextOf(texts, TInputField::TankDivisions) = IntToStr(record.TankDivisions);
     TextOf(texts, TInputField::TimeDivisions) = IntToStr(record.TimeDivisions);
     TextOf(texts, TInputField::InitialTemp) = shown(record.InitialTemp, 5, 1);
@@ -85,6 +85,18 @@ TInputTexts ShownTexts(const TTankParameters& record)
     TextOf(texts, TInputField::WeirWidth) = shown(record.WeirWidth, 8, 3);
     TextOf(texts, TInputField::Diffusivity) = shown(record.Diffusivity, 8, 4);
     return texts;
+}
+
+TCaseResult ReadWindowInputs(const TInputTexts& typed)
+{
+    TCaseResult result;
+    try {
+        ReadInputs(typed, result);
+    } catch (const Exception& error) {
+        result.Status = TCaseStatus::Error;
+        result.Message = error.Message() + ".";
+    }
+    return result;
 }
 
 TCaseResult RunWindowCase(const TInputTexts& typed)

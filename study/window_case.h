@@ -31,3 +31,7 @@ struct TCaseResult {
 };
 
 TCaseResult RunWindowCase(const TInputTexts& typed);
+
+// The input phase alone, on a fresh record: Ok when every input was read, Refused as the window
+// refuses, Error with the report's text where a conversion fails. Nothing runs.
+TCaseResult ReadWindowInputs(const TInputTexts& typed);

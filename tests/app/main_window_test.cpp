@@ -16,6 +16,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
 #include "form_fixture.h"
 
@@ -483,4 +484,69 @@ TEST_F(MainWindowTest, UnwritableExportTargetsAreReportedAndLeaveNothing)
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ondo.out", "taken.png", "ts.dat", "ts.out"}));
+}
+
+// The status bar's verdict follows the typing a moment after it stops, coloured by severity, with
+// the numbers and the remedy in its tooltip; after a run it shows the judgement of the profiles.
+struct VerdictCase {
+    const char* Name;
+    TTypedInputs Inputs;
+    TSeverity Severity;
+    const char* InTooltip;
+};
+
+void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.Name; }
+
+// examples/ts.dat: a 20 m³ tank 2.5 m deep, 15 -> 45 °C, 2 m³/h through a 0.1 m pipe, 1000 tank
+// and 6000 time divisions: a grid that resolves the fronts.
+TTypedInputs TrustworthyExample()
+{
+    return {{"1000", "6000", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "", "0.0005"}};
+}
+
+class VerdictTest : public MainWindowTest, public testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(VerdictTest, StatusBarJudgesTheTypedInputs)
+{
+    TMainWindow& window = OpenWindow();
+    TForm1& form = window.Form();
+    form.RadioGroup1->SetItemIndex(0);
+    QTest::qWait(400);  // the verdict on the empty start settles
+    const QString before = window.Diagnostics()->toolTip();
+    TypeInto(form, GetParam().Inputs);
+    EXPECT_EQ(window.Diagnostics()->toolTip(), before) << "typing itself works out nothing";
+    QTRY_VERIFY_WITH_TIMEOUT(window.Diagnostics()->toolTip() != before, 5000);
+    EXPECT_EQ(window.Diagnostics()->Severity(), GetParam().Severity);
+    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QString::fromUtf8(GetParam().InTooltip)))
+        << window.Diagnostics()->toolTip().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, VerdictTest,
+    testing::Values(VerdictCase{"Trustworthy", TrustworthyExample(), TSeverity::Fine, "Péclet"},
+                    // 100 divisions for a 2 m column: Pe 40, fronts too sharp for the grid.
+                    VerdictCase{"CoarseGrid", PipeExample(), TSeverity::Caution, "Remedy"},
+                    // 300 steps for 1000 divisions: the short waves grow without bound.
+                    VerdictCase{"TooFewSteps",
+                                {{"1000", "300", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
+                                  "0.0005"}},
+                                TSeverity::Fail, "Remedy"},
+                    VerdictCase{"NotANumber",
+                                {{"1000", "6000", "abc", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
+                                  "0.0005"}},
+                                TSeverity::Fail, "'abc' は浮動小数点ではありません."}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.Name; });
+
+// The reference run's profiles swing below 0 near the front: after the run the status bar says
+// what the stored profiles show; nothing stopped the run.
+TEST_F(MainWindowTest, StatusBarJudgesTheProfilesAfterARun)
+{
+    TMainWindow& window = OpenWindow();
+    window.Form().RadioGroup1->SetItemIndex(0);
+    TypeInto(window.Form(), PipeExample());
+    QTest::mouseClick(window.Form().Button1, Qt::LeftButton);
+    EXPECT_EQ(window.Form().Memo2->Lines().back(), "計算終了");
+    EXPECT_TRUE(window.Diagnostics()->toolTip().startsWith(QStringLiteral("After the run:")))
+        << window.Diagnostics()->toolTip().toStdString();
+    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QStringLiteral("stored profiles")));
 }

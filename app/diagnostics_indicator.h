@@ -1,0 +1,33 @@
+// The status bar's word on whether a run can be trusted: before a run, the verdict on the inputs
+// as they are typed (worked out a moment after the typing stops, never in its way); after a run,
+// the judgement of the profiles it stored. Coloured fine / caution / will fail, with the numbers
+// and the remedy in its tooltip. It only tells: nothing stops a run.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+#include "files/run_csv.h"
+#include "model/diagnosis.h"
+
+class TForm1;
+
+class TDiagnosticsIndicator : public QLabel {
+public:
+    TDiagnosticsIndicator(TForm1& form, QWidget* parent);
+
+    // The verdict on what the edits hold now.
+    void ShowInputVerdict();
+    // The judgement of a run that went through to its end.
+    void ShowRunJudgement(const TFinishedRun& run);
+
+    TSeverity Severity() const { return severity_; }
+
+private:
+    void show(const TDiagnosis& diagnosis);
+    TDiagnosis diagnoseTypedInputs() const;
+
+    TForm1& form_;
+    QTimer typingPause_;
+    TSeverity severity_ = TSeverity::Fine;
+};
