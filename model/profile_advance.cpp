@@ -86,6 +86,9 @@ void TProfileAdvance::UpdateBeyondEdge(std::int32_t edgeNode)
     const std::int32_t last = tankDivisions_;
     const TStencilArrays arrays{state_.Theta(), state_.ThetaNext(), state_.DiffusionPrev.data(),
                                 state_.AdvectionPrev.data()};
-    UpdateNodeRange(stencil_, arrays, first, last);
-    if (!IsRangeFinite(arrays, first, last)) throw EOverflow();
+    // Overflow is the only fault the update can meet: every operand is finite and no sum comes
+    // near the extended range, so a store overflowed exactly when the stored value is not
+    // finite. Checked once the range is done: nothing outside the step's arrays sees the values
+    // in between, so the run ends in the same step with the same error.
+    if (!UpdateNodeRange(stencil_, arrays, first, last)) throw EOverflow();
 }

@@ -1,7 +1,7 @@
 #include "model/stencil.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,9 +15,6 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 
 namespace {
 
-constexpr std::uint64_t kDoubleExponent = 0x7ff0000000000000u;
-constexpr int kDoubleBias = 1023;
-
 std::uint64_t DoubleBits(double value)
 {
     std::uint64_t bits;
@@ -25,104 +22,79 @@ std::uint64_t DoubleBits(double value)
     return bits;
 }
 
-// The smallest biased exponent a non-zero θ may have for a node of it to be regular. Every sum the
-// node forms is a multiple of the finest quantum of its θ values, 2^(e − 52) for the smallest
-// exponent e, so a non-zero sum is at least that; a product with a coefficient of at least 2^c
-// stays at or above the normal single range, 2^-126, once e − 52 + c ≥ −126.
-int SmallestRegularExponent(const TStencil& stencil)
-{
-    int coefficientExponent = std::numeric_limits<int>::max();
-    for (const Extended c : {stencil.DiffusionCoefficient, stencil.AdvectionCoefficient})
-        if (c != 0) coefficientExponent = std::min(coefficientExponent, std::ilogb(c));
-    if (coefficientExponent == std::numeric_limits<int>::max()) return 1;  // all products are zero
-    const long smallest = long(kDoubleBias) - 74 - coefficientExponent;
-    return int(std::clamp(smallest, 1L, 2047L));
-}
-
-// 16θ is exact in double below 2^1019; larger values (and infinities) take the literal path.
-constexpr int kLargestRegularExponent = kDoubleBias + 1018;
-
-// Nodes up to `last` whose window and previous terms are all +0 give +0 everywhere and store
-// nothing new when both coefficients are non-negative: −0 + 16·0 … = +0, c·(+0) = +0, and
-// whatever the time step, (±0) + (+0) = +0. Returns the first such node of the range's tail.
+// Nodes whose window and previous terms are all +0 give +0 everywhere and store nothing new when
+// both coefficients are finite and non-negative: −(+0) + 16·(+0) … = +0, c·(+0) = +0, and
+// whatever the time step, (±0) + (+0) = +0. Returns the first node of the range's tail made of
+// such nodes (last + 1 when there is none).
 std::int32_t FirstOfZeroTail(const TStencil& stencil, const TStencilArrays& a, std::int32_t first,
                              std::int32_t last)
 {
-    if (std::signbit(stencil.DiffusionCoefficient) || std::signbit(stencil.AdvectionCoefficient) ||
-        !std::isfinite(stencil.DiffusionCoefficient) || !std::isfinite(stencil.AdvectionCoefficient))
-        return last + 1;
+    for (const Extended c : {stencil.DiffusionCoefficient, stencil.AdvectionCoefficient})
+        if (std::signbit(c) || !std::isfinite(c)) return last + 1;
     std::int32_t zeroFrom = last + 3;  // θ[zeroFrom .. last + 2] are +0
     while (zeroFrom > first - 2 && DoubleBits(a.Theta[zeroFrom - 1]) == 0) --zeroFrom;
     std::int32_t termsZeroFrom = last + 1;  // previous terms of [termsZeroFrom .. last] are +0
     while (termsZeroFrom > first && (SingleBits(a.DiffusionPrev[termsZeroFrom - 1]) |
                                      SingleBits(a.AdvectionPrev[termsZeroFrom - 1])) == 0)
         --termsZeroFrom;
-    return std::max({zeroFrom + 2, termsZeroFrom, first});
+    return std::min(std::max({zeroFrom + 2, termsZeroFrom, first}), last + 1);
+}
+
+// Whether the regular kernel may run at all: dt/2 must be an exact normal single, and the
+// diffusion coefficient large enough that a regular node's |30θ[i]| stays far below the double
+// range, so that θ' = θ[i] + (…) cannot overflow (|pD| < 2^127 bounds the sum, 16θ[i±1] are
+// finite, hence |θ[i]| < 2^1022 and the change is below 2^262).
+bool KernelApplies(const TStencil& stencil, float halfTimeStep)
+{
+    const bool halfExact = halfTimeStep * 2.0f == stencil.TimeStep &&
+                           (halfTimeStep == 0 || std::fabs(halfTimeStep) >= 0x1p-126f) &&
+                           std::isfinite(stencil.TimeStep);
+    return halfExact && std::fabs(stencil.DiffusionCoefficient) >= 0x1p-890L &&
+           std::isfinite(stencil.DiffusionCoefficient) && std::isfinite(stencil.AdvectionCoefficient);
 }
 
 }  // namespace
 
-// Most nodes are regular (see UpdateRegularRun) and go through the kernel in runs. The rest: the
-// far tail ahead of the front, where θ falls to 1e-40 and below and the terms become subnormal
-// singles, which the floating-point unit of many CPUs loads and stores only through microcode
-// assists of hundreds of cycles; they take UpdateAnyNode, which rounds those singles with integer
-// operations. The tail is contiguous, so the test for it predicts well. Beyond it, where the
-// profile and the previous terms are still exactly zero, the update provably stores zeros.
-void UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
+// Most nodes are regular (see UpdateRegularRun) and go through the kernel in runs. The kernel
+// stops at the others: the far tail ahead of the front, where θ falls to 1e-40 and below and the
+// terms become subnormal singles, which the floating-point unit of many CPUs loads and stores only
+// through microcode assists of hundreds of cycles; they take UpdateAnyNode. The tail is
+// contiguous, so the kernel's tests predict well. Beyond it, where the profile and the previous
+// terms are still exactly zero, the update provably stores zeros, and is not computed.
+bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
                      std::int32_t last)
 {
-    if (first > last) return;
+    if (first > last) return true;
     const std::int32_t zeroTail = FirstOfZeroTail(stencil, arrays, first, last);
-    for (std::int32_t i = zeroTail; i <= last; ++i) arrays.ThetaNext[i] = 0.0;
+    std::fill(arrays.ThetaNext + zeroTail, arrays.ThetaNext + last + 1, 0.0);
     last = zeroTail - 1;
-    if (first > last) return;
 
+    bool finite = true;
     const float halfTimeStep = stencil.TimeStep * 0.5f;
-    const bool halfExact = halfTimeStep * 2.0f == stencil.TimeStep &&
-                           (halfTimeStep == 0 || std::fabs(halfTimeStep) >= 0x1p-126f);
-    if (!halfExact) {
-        for (std::int32_t i = first; i <= last; ++i) UpdateAnyNode(stencil, arrays, i);
-        return;
+    if (!KernelApplies(stencil, halfTimeStep)) {
+        for (std::int32_t i = first; i <= last; ++i) finite &= UpdateAnyNode(stencil, arrays, i);
+        return finite;
     }
 
-    // Indexed by node, like Theta: 8θ and 16θ for first − 1 .. last + 1, and whether θ of
-    // first − 2 .. last + 2 keeps its nodes regular.
-    constexpr std::size_t kEntries = kMaxTankDivisions + 3;
-    std::array<double, kEntries> eightTheta, sixteenTheta;
-    std::array<std::uint8_t, kEntries + 2> irregularTheta;
-    const std::uint64_t smallest = std::uint64_t(SmallestRegularExponent(stencil)) << 52;
-    constexpr std::uint64_t largest = std::uint64_t(kLargestRegularExponent) << 52;
-    const double* theta = arrays.Theta;
-    for (std::int32_t j = first - 2; j <= last + 2; ++j) {
-        const std::uint64_t bits = DoubleBits(theta[j]);
-        const std::uint64_t exponent = bits & kDoubleExponent;
-        irregularTheta[j + 1] = (bits << 1) != 0 && (exponent < smallest || exponent > largest);
-    }
+    // Indexed by node, like Theta: 8θ and 16θ of nodes first − 1 .. last + 1. A value that
+    // overflows here makes its nodes' products infinite, and the kernel leaves those nodes alone.
+    std::array<double, kMaxTankDivisions + 2> eightTheta, sixteenTheta;
     for (std::int32_t j = first - 1; j <= last + 1; ++j) {
-        eightTheta[j] = 8.0 * theta[j];
-        sixteenTheta[j] = 16.0 * theta[j];
+        eightTheta[j] = 8.0 * arrays.Theta[j];
+        sixteenTheta[j] = 16.0 * arrays.Theta[j];
     }
-    const std::uint8_t* irregular = irregularTheta.data() + 1;
-    auto isRegular = [&](std::int32_t i) {
-        return (irregular[i - 2] | irregular[i - 1] | irregular[i] | irregular[i + 1] |
-                irregular[i + 2]) == 0 &&
-               !IsSubnormalSingle(SingleBits(arrays.DiffusionPrev[i])) &&
-               !IsSubnormalSingle(SingleBits(arrays.AdvectionPrev[i]));
-    };
-
     const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
     for (std::int32_t i = first; i <= last;) {
-        std::int32_t end = i;
-        while (end <= last && isRegular(end)) ++end;
-        UpdateRegularRun(stencil, run, arrays, i, end - 1);
-        if (end > last) break;
-        UpdateAnyNode(stencil, arrays, end);
-        i = end + 1;
+        i = UpdateRegularRun(stencil, run, arrays, i, last);
+        if (i > last) break;
+        finite &= UpdateAnyNode(stencil, arrays, i);
+        ++i;
     }
+    return finite;
 }
 
 // Exponent fields of all ones (infinity or NaN) carry into the top bit when one more is added to
-// them; OR-ing those bits over the range is branch-free and vectorises.
+// them; OR-ing those bits over the range needs no branch.
 bool IsRangeFinite(const TStencilArrays& arrays, std::int32_t first, std::int32_t last)
 {
     std::uint32_t singles = 0;
@@ -130,7 +102,7 @@ bool IsRangeFinite(const TStencilArrays& arrays, std::int32_t first, std::int32_
     for (std::int32_t i = first; i <= last; ++i) {
         singles |= (SingleBits(arrays.DiffusionPrev[i]) & 0x7f800000u) + 0x00800000u;
         singles |= (SingleBits(arrays.AdvectionPrev[i]) & 0x7f800000u) + 0x00800000u;
-        doubles |= (DoubleBits(arrays.ThetaNext[i]) & kDoubleExponent) + 0x0010000000000000u;
+        doubles |= (DoubleBits(arrays.ThetaNext[i]) & 0x7ff0000000000000u) + 0x0010000000000000u;
     }
     return ((singles & 0x80000000u) | (doubles >> 63)) == 0;
 }

@@ -27,10 +27,11 @@ struct TStencilArrays {
 // every operation in extended precision, D and A rounded to single before they are combined,
 // θ' to double.
 
-// Updates nodes first to last (inclusive, at most 1001 of them), from Theta alone: ranges can be
-// updated in any order. Stores unchecked; see IsRangeFinite.
-void UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
+// Updates nodes first to last (1 <= first, last <= 1000), from Theta alone: ranges can be updated
+// in any order. Stores unchecked and returns whether every value it stored is finite, i.e. no
+// store overflowed (every value it reads being finite).
+[[nodiscard]] bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
                      std::int32_t last);
 
-// Whether every value the range stored is finite, i.e. no store overflowed.
+// Whether every value stored for the range is finite.
 bool IsRangeFinite(const TStencilArrays& arrays, std::int32_t first, std::int32_t last);

@@ -14,19 +14,26 @@ struct TRegularRun {
     float HalfTimeStep;  // exactly dt/2
 };
 
-// A node is regular when no product of a coefficient and a sum it forms can fall below the
-// normal single range unless it is zero, its previous terms are not subnormal singles, and every
-// θ it reads has |θ| < 2^1019 (so 16θ is exact in double). Then, with the exact rewrites
+// A node is regular when its previous terms are not subnormal singles and its products
+// K/(12dz²)·(…) and DepthRatio/(12dz)·(…) are zero or lie between 2^-126 and 2^127 in magnitude
+// (judged on their values rounded to double, which keep clear of both bounds). Then no single it
+// stores or reads is subnormal or infinite, 8θ and 16θ of its neighbours did not overflow, and
+// the exact rewrites
 //   16θ formed in double;  ((D − A)·1.5 − (Dp − Ap)·0.5)·dt = ((D − A)·3 − (Dp − Ap))·(dt/2)
-// (every intermediate of the right side is exactly twice the one on the left), the update needs
-// sixteen roundings and touches no subnormal single.
-void UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
-                      const TStencilArrays& arrays, std::int32_t first, std::int32_t last);
-
-// The same in plain C++: the fallback where the assembly kernel is not built, and its yardstick.
-void UpdateRegularRunPortable(const TStencil& stencil, const TRegularRun& run,
+// (every intermediate of the right side is exactly twice the one on the left) leave sixteen
+// roundings per node.
+//
+// Updates the nodes from `first` on while they are regular and returns the first node it left
+// untouched: an irregular one, or last + 1.
+std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
                               const TStencilArrays& arrays, std::int32_t first, std::int32_t last);
 
+// The same in plain C++: the fallback where the assembly kernel is not built, and its yardstick.
+std::int32_t UpdateRegularRunPortable(const TStencil& stencil, const TRegularRun& run,
+                                      const TStencilArrays& arrays, std::int32_t first,
+                                      std::int32_t last);
+
 // Node i of any values, literally as the formula reads; singles below the normal range are
-// rounded and read back with integer operations.
-void UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
+// rounded and read back without the unit seeing a subnormal single. Returns whether every value
+// it stored is finite.
+bool UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
