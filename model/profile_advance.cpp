@@ -72,10 +72,7 @@ void TProfileAdvance::SetBoundaryEntries(std::int32_t edgeNode, double thetaMix)
 
 void TProfileAdvance::ComputeStencilCoefficients()
 {
-    const Extended dz = steps_.GridStep;
-    stencil_.DiffusionCoefficient = Divide(K_, (12.0L * dz) * dz);
-    stencil_.AdvectionCoefficient = Divide(depthRatio_, 12.0L * dz);
-    stencil_.TimeStep = steps_.TimeStep;
+    stencil_ = MakeStencil(K_, depthRatio_, steps_.GridStep, steps_.TimeStep);
     coefficientsReady_ = true;
 }
 

@@ -55,6 +55,16 @@ bool KernelApplies(const TStencil& stencil, float halfTimeStep)
 
 }  // namespace
 
+TStencil MakeStencil(float k, float depthRatio, float gridStep, float timeStep)
+{
+    const Extended dz = gridStep;
+    TStencil stencil;
+    stencil.DiffusionCoefficient = Divide(k, (12.0L * dz) * dz);
+    stencil.AdvectionCoefficient = Divide(depthRatio, 12.0L * dz);
+    stencil.TimeStep = timeStep;
+    return stencil;
+}
+
 // Most nodes are regular (see UpdateRegularRun) and go through the kernel in runs. The kernel
 // stops at the others: the far tail ahead of the front, where θ falls to 1e-40 and below and the
 // terms become subnormal singles, which the floating-point unit of many CPUs loads and stores only

@@ -11,6 +11,10 @@ struct TStencil {
     float TimeStep = 0;
 };
 
+// The coefficients of a run, worked out once in extended precision: K/((12·dz)·dz) and
+// DepthRatio/(12·dz). Throws what Divide throws.
+TStencil MakeStencil(float k, float depthRatio, float gridStep, float timeStep);
+
 // What a node update reads and writes: node i reads Theta[i − 2] to Theta[i + 2] and its own
 // previous terms, and writes ThetaNext[i] and its new terms over the previous ones.
 struct TStencilArrays {
