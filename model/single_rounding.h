@@ -32,7 +32,7 @@ struct TRoundedSingle {
     Extended Value;
 };
 
-// static_cast<float>(x), bits and value. Below the normal range the unit's rounding is done in
+// static_cast<float>(x), bits and value (zero and the normal range by the unit itself). Below the normal range the unit's rounding is done in
 // extended precision instead: adding 1.5·2^-86 puts the sum in a binade whose last place is
 // 2^-149, the spacing of subnormal singles, so the sum rounds |x|'s 64-bit significand to that
 // grid, to nearest with ties to even (1.5·2^-86 is an even multiple of 2^-149), and subtracting it
@@ -41,7 +41,7 @@ struct TRoundedSingle {
 inline TRoundedSingle RoundToSingle(Extended x)
 {
     const Extended magnitude = std::fabs(x);
-    if (!(magnitude < 0x1p-126L)) {
+    if (!(magnitude < 0x1p-126L) || x == 0) {
         const float single = static_cast<float>(x);
         return {SingleBits(single), single};
     }
@@ -49,7 +49,7 @@ inline TRoundedSingle RoundToSingle(Extended x)
     const Extended onGrid = (magnitude + kGridShift) - kGridShift;
     const double onGridDouble = static_cast<double>(onGrid);
     const auto multiple = static_cast<std::uint32_t>(onGridDouble * 0x1p149);
-    if (std::signbit(x)) return {0x80000000u | multiple, -onGrid};
+    if (x < 0) return {0x80000000u | multiple, -onGrid};
     return {multiple, onGrid};
 }
 

@@ -82,7 +82,7 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
     bool finite = true;
     const float halfTimeStep = stencil.TimeStep * 0.5f;
     if (!KernelApplies(stencil, halfTimeStep)) {
-        for (std::int32_t i = first; i <= last; ++i) finite &= UpdateAnyNode(stencil, arrays, i);
+        for (std::int32_t i = first; i <= last; ++i) finite &= UpdateAnyNode(stencil, arrays, i).Finite;
         return finite;
     }
 
@@ -94,11 +94,15 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
         sixteenTheta[j] = 16.0 * arrays.Theta[j];
     }
     const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
+    // Once the kernel stops, the nodes after it are likely irregular too: they stay with
+    // UpdateAnyNode until one turns out regular.
     for (std::int32_t i = first; i <= last;) {
         i = UpdateRegularRun(stencil, run, arrays, i, last);
-        if (i > last) break;
-        finite &= UpdateAnyNode(stencil, arrays, i);
-        ++i;
+        for (bool regular = false; i <= last && !regular; ++i) {
+            const TNodeOutcome outcome = UpdateAnyNode(stencil, arrays, i);
+            finite &= outcome.Finite;
+            regular = outcome.Regular;
+        }
     }
     return finite;
 }

@@ -185,7 +185,7 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
 
 #endif
 
-bool UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i)
+TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i)
 {
     const double* theta = arrays.Theta;
     Extended diffusionSum = -Extended(theta[i - 2]) + 16.0L * theta[i - 1];
@@ -199,14 +199,18 @@ bool UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::i
     advectionSum = advectionSum - theta[i + 2];
     const TRoundedSingle advection = RoundToSingle(stencil.AdvectionCoefficient * advectionSum);
 
+    const std::uint32_t diffusionPrev = SingleBits(arrays.DiffusionPrev[i]);
+    const std::uint32_t advectionPrev = SingleBits(arrays.AdvectionPrev[i]);
     const Extended current = (diffusion.Value - advection.Value) * 1.5L;
-    const Extended previous = (ExtendedOfSingleBits(SingleBits(arrays.DiffusionPrev[i])) -
-                               ExtendedOfSingleBits(SingleBits(arrays.AdvectionPrev[i]))) *
-                              0.5L;
+    const Extended previous =
+        (ExtendedOfSingleBits(diffusionPrev) - ExtendedOfSingleBits(advectionPrev)) * 0.5L;
     const double next = static_cast<double>((current - previous) * stencil.TimeStep + theta[i]);
     arrays.ThetaNext[i] = next;
     StoreSingleBits(arrays.DiffusionPrev[i], diffusion.Bits);
     StoreSingleBits(arrays.AdvectionPrev[i], advection.Bits);
-    return std::isfinite(next) && (diffusion.Bits & 0x7f800000u) != 0x7f800000u &&
-           (advection.Bits & 0x7f800000u) != 0x7f800000u;
+    const bool finite = std::isfinite(next) && (diffusion.Bits & 0x7f800000u) != 0x7f800000u &&
+                        (advection.Bits & 0x7f800000u) != 0x7f800000u;
+    const bool regular = !IsSubnormalSingle(diffusion.Bits) && !IsSubnormalSingle(advection.Bits) &&
+                         !IsSubnormalSingle(diffusionPrev) && !IsSubnormalSingle(advectionPrev);
+    return {finite, regular};
 }

@@ -33,7 +33,11 @@ std::int32_t UpdateRegularRunPortable(const TStencil& stencil, const TRegularRun
                                       const TStencilArrays& arrays, std::int32_t first,
                                       std::int32_t last);
 
+struct TNodeOutcome {
+    bool Finite;   // every value the node stored is finite
+    bool Regular;  // the node met no subnormal single: the kernel could have taken it
+};
+
 // Node i of any values, literally as the formula reads; singles below the normal range are
-// rounded and read back without the unit seeing a subnormal single. Returns whether every value
-// it stored is finite.
-bool UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
+// rounded and read back without the unit seeing a subnormal single.
+TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
