@@ -26,6 +26,9 @@ inline bool IsSubnormalSingle(std::uint32_t bits)
     return (bits & 0x7fffffffu) - 1u < 0x007fffffu;
 }
 
+// +1 and −1 by sign bit.
+inline constexpr float kUnitOfSign[2] = {1.0f, -1.0f};
+
 // A value rounded to single: its bits, and its value exactly, for the arithmetic that follows.
 struct TRoundedSingle {
     std::uint32_t Bits;
@@ -49,8 +52,9 @@ inline TRoundedSingle RoundToSingle(Extended x)
     const Extended onGrid = (magnitude + kGridShift) - kGridShift;
     const double onGridDouble = static_cast<double>(onGrid);
     const auto multiple = static_cast<std::uint32_t>(onGridDouble * 0x1p149);
-    if (x < 0) return {0x80000000u | multiple, -onGrid};
-    return {multiple, onGrid};
+    // The sign without a branch: signs alternate from node to node in the tail.
+    const std::uint32_t negative = x < 0;
+    return {(negative << 31) | multiple, onGrid * kUnitOfSign[negative]};
 }
 
 // The value of a single given by its bits. A subnormal is rebuilt from its integer significand
@@ -63,5 +67,5 @@ inline Extended ExtendedOfSingleBits(std::uint32_t bits)
         return single;
     }
     const double magnitude = double(std::int32_t(bits & 0x007fffffu)) * 0x1p-149;
-    return (bits & 0x80000000u) ? -Extended(magnitude) : Extended(magnitude);
+    return Extended(magnitude) * kUnitOfSign[bits >> 31];
 }

@@ -94,15 +94,9 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
         sixteenTheta[j] = 16.0 * arrays.Theta[j];
     }
     const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
-    // Once the kernel stops, the nodes after it are likely irregular too: they stay with
-    // UpdateAnyNode until one turns out regular.
     for (std::int32_t i = first; i <= last;) {
         i = UpdateRegularRun(stencil, run, arrays, i, last);
-        for (bool regular = false; i <= last && !regular; ++i) {
-            const TNodeOutcome outcome = UpdateAnyNode(stencil, arrays, i);
-            finite &= outcome.Finite;
-            regular = outcome.Regular;
-        }
+        if (i <= last) i = UpdateIrregularRun(stencil, arrays, i, last, finite);
     }
     return finite;
 }

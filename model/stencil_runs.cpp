@@ -185,26 +185,32 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
 
 #endif
 
-TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i)
+namespace {
+
+// One node of any values, with the coefficients and time step handed in (kept in registers over
+// a run of such nodes).
+[[gnu::always_inline]] inline TNodeOutcome UpdateNodeOfAnyValues(Extended cD, Extended cA, Extended dt,
+                                                             const TStencilArrays& arrays,
+                                                             std::int32_t i)
 {
     const double* theta = arrays.Theta;
     Extended diffusionSum = -Extended(theta[i - 2]) + 16.0L * theta[i - 1];
     diffusionSum = diffusionSum - 30.0L * theta[i];
     diffusionSum = diffusionSum + 16.0L * theta[i + 1];
     diffusionSum = diffusionSum - theta[i + 2];
-    const TRoundedSingle diffusion = RoundToSingle(stencil.DiffusionCoefficient * diffusionSum);
+    const TRoundedSingle diffusion = RoundToSingle(cD * diffusionSum);
 
     Extended advectionSum = Extended(theta[i - 2]) - 8.0L * theta[i - 1];
     advectionSum = advectionSum + 8.0L * theta[i + 1];
     advectionSum = advectionSum - theta[i + 2];
-    const TRoundedSingle advection = RoundToSingle(stencil.AdvectionCoefficient * advectionSum);
+    const TRoundedSingle advection = RoundToSingle(cA * advectionSum);
 
     const std::uint32_t diffusionPrev = SingleBits(arrays.DiffusionPrev[i]);
     const std::uint32_t advectionPrev = SingleBits(arrays.AdvectionPrev[i]);
     const Extended current = (diffusion.Value - advection.Value) * 1.5L;
     const Extended previous =
         (ExtendedOfSingleBits(diffusionPrev) - ExtendedOfSingleBits(advectionPrev)) * 0.5L;
-    const double next = static_cast<double>((current - previous) * stencil.TimeStep + theta[i]);
+    const double next = static_cast<double>((current - previous) * dt + theta[i]);
     arrays.ThetaNext[i] = next;
     StoreSingleBits(arrays.DiffusionPrev[i], diffusion.Bits);
     StoreSingleBits(arrays.AdvectionPrev[i], advection.Bits);
@@ -213,4 +219,29 @@ TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays
     const bool regular = !IsSubnormalSingle(diffusion.Bits) && !IsSubnormalSingle(advection.Bits) &&
                          !IsSubnormalSingle(diffusionPrev) && !IsSubnormalSingle(advectionPrev);
     return {finite, regular};
+}
+
+}  // namespace
+
+TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i)
+{
+    return UpdateNodeOfAnyValues(stencil.DiffusionCoefficient, stencil.AdvectionCoefficient,
+                                 stencil.TimeStep, arrays, i);
+}
+
+std::int32_t UpdateIrregularRun(const TStencil& stencil, const TStencilArrays& arrays,
+                                std::int32_t first, std::int32_t last, bool& finite)
+{
+    const Extended cD = stencil.DiffusionCoefficient;
+    const Extended cA = stencil.AdvectionCoefficient;
+    const Extended dt = stencil.TimeStep;
+    bool allFinite = true;
+    std::int32_t i = first;
+    for (bool regular = false; i <= last && !regular; ++i) {
+        const TNodeOutcome outcome = UpdateNodeOfAnyValues(cD, cA, dt, arrays, i);
+        allFinite &= outcome.Finite;
+        regular = outcome.Regular;
+    }
+    finite &= allFinite;
+    return i;
 }

@@ -41,3 +41,9 @@ struct TNodeOutcome {
 // Node i of any values, literally as the formula reads; singles below the normal range are
 // rounded and read back without the unit seeing a subnormal single.
 TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
+
+// UpdateAnyNode from `first` on until a node turns out regular (that node included): where the
+// kernel stops, the nodes after it are likely irregular too. Returns the node after the last one
+// it updated; clears `finite` when a stored value is not.
+std::int32_t UpdateIrregularRun(const TStencil& stencil, const TStencilArrays& arrays,
+                                std::int32_t first, std::int32_t last, bool& finite);
