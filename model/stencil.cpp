@@ -6,6 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/single_rounding.h"
 #include "model/stencil_runs.h"
 #include "model/tank_results.h"
@@ -31,13 +35,44 @@ std::int32_t FirstOfZeroTail(const TStencil& stencil, const TStencilArrays& a, s
 {
     for (const Extended c : {stencil.DiffusionCoefficient, stencil.AdvectionCoefficient})
         if (std::signbit(c) || !std::isfinite(c)) return last + 1;
+    // Four entries at a time first: the zero tail is a third of the nodes in a long run.
     std::int32_t zeroFrom = last + 3;  // θ[zeroFrom .. last + 2] are +0
+    while (zeroFrom - 4 >= first - 2 &&
+           (DoubleBits(a.Theta[zeroFrom - 1]) | DoubleBits(a.Theta[zeroFrom - 2]) |
+            DoubleBits(a.Theta[zeroFrom - 3]) | DoubleBits(a.Theta[zeroFrom - 4])) == 0)
+        zeroFrom -= 4;
     while (zeroFrom > first - 2 && DoubleBits(a.Theta[zeroFrom - 1]) == 0) --zeroFrom;
+    auto termBits = [&](std::int32_t i) {
+        return SingleBits(a.DiffusionPrev[i]) | SingleBits(a.AdvectionPrev[i]);
+    };
     std::int32_t termsZeroFrom = last + 1;  // previous terms of [termsZeroFrom .. last] are +0
-    while (termsZeroFrom > first && (SingleBits(a.DiffusionPrev[termsZeroFrom - 1]) |
-                                     SingleBits(a.AdvectionPrev[termsZeroFrom - 1])) == 0)
-        --termsZeroFrom;
+    while (termsZeroFrom - 4 >= first &&
+           (termBits(termsZeroFrom - 1) | termBits(termsZeroFrom - 2) | termBits(termsZeroFrom - 3) |
+            termBits(termsZeroFrom - 4)) == 0)
+        termsZeroFrom -= 4;
+    while (termsZeroFrom > first && termBits(termsZeroFrom - 1) == 0) --termsZeroFrom;
     return std::min(std::max({zeroFrom + 2, termsZeroFrom, first}), last + 1);
+}
+
+// eight[j] = 8θ[j] and sixteen[j] = 16θ[j] for j = from .. to, two at a time where SSE2 is there
+// (always on x86-64).
+void FormEightAndSixteenTheta(const double* theta, double* eight, double* sixteen, std::int32_t from,
+                              std::int32_t to)
+{
+    std::int32_t j = from;
+#if defined(__SSE2__)
+    const __m128d times8 = _mm_set1_pd(8.0);
+    const __m128d times16 = _mm_set1_pd(16.0);
+    for (; j + 1 <= to; j += 2) {
+        const __m128d pair = _mm_loadu_pd(theta + j);
+        _mm_storeu_pd(eight + j, _mm_mul_pd(pair, times8));
+        _mm_storeu_pd(sixteen + j, _mm_mul_pd(pair, times16));
+    }
+#endif
+    for (; j <= to; ++j) {
+        eight[j] = 8.0 * theta[j];
+        sixteen[j] = 16.0 * theta[j];
+    }
 }
 
 // Whether the regular kernel may run at all: dt/2 must be an exact normal single, and the
@@ -89,10 +124,7 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
     // Indexed by node, like Theta: 8θ and 16θ of nodes first − 1 .. last + 1. A value that
     // overflows here makes its nodes' products infinite, and the kernel leaves those nodes alone.
     std::array<double, kMaxTankDivisions + 2> eightTheta, sixteenTheta;
-    for (std::int32_t j = first - 1; j <= last + 1; ++j) {
-        eightTheta[j] = 8.0 * arrays.Theta[j];
-        sixteenTheta[j] = 16.0 * arrays.Theta[j];
-    }
+    FormEightAndSixteenTheta(arrays.Theta, eightTheta.data(), sixteenTheta.data(), first - 1, last + 1);
     const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
     for (std::int32_t i = first; i <= last;) {
         i = UpdateRegularRun(stencil, run, arrays, i, last);
