@@ -100,12 +100,13 @@ TStencil MakeStencil(float k, float depthRatio, float gridStep, float timeStep)
     return stencil;
 }
 
-// Most nodes are regular (see UpdateRegularRun) and go through the kernel in runs. The kernel
-// stops at the others: the far tail ahead of the front, where θ falls to 1e-40 and below and the
-// terms become subnormal singles, which the floating-point unit of many CPUs loads and stores only
-// through microcode assists of hundreds of cycles; they take UpdateAnyNode. The tail is
-// contiguous, so the kernel's tests predict well. Beyond it, where the profile and the previous
-// terms are still exactly zero, the update provably stores zeros, and is not computed.
+// Nearly every node goes through the kernel (UpdateRegularRun), the far tail ahead of the front
+// too: there θ falls to 1e-40 and below and the terms become subnormal singles, which the
+// floating-point unit of many CPUs loads and stores only through microcode assists of hundreds of
+// cycles, so the kernel rounds and reads them another way, on a branch that predicts well since
+// the tail is contiguous. It leaves only nodes near overflow to UpdateAnyNode. Beyond the tail,
+// where the profile and the previous terms are still exactly zero, the update provably stores
+// zeros, and is not computed.
 bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
                      std::int32_t last)
 {
@@ -117,7 +118,7 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
     bool finite = true;
     const float halfTimeStep = stencil.TimeStep * 0.5f;
     if (!KernelApplies(stencil, halfTimeStep)) {
-        for (std::int32_t i = first; i <= last; ++i) finite &= UpdateAnyNode(stencil, arrays, i).Finite;
+        for (std::int32_t i = first; i <= last; ++i) finite &= UpdateAnyNode(stencil, arrays, i);
         return finite;
     }
 
@@ -126,9 +127,9 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
     std::array<double, kMaxTankDivisions + 2> eightTheta, sixteenTheta;
     FormEightAndSixteenTheta(arrays.Theta, eightTheta.data(), sixteenTheta.data(), first - 1, last + 1);
     const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
-    for (std::int32_t i = first; i <= last;) {
+    for (std::int32_t i = first; i <= last; ++i) {
         i = UpdateRegularRun(stencil, run, arrays, i, last);
-        if (i <= last) i = UpdateIrregularRun(stencil, arrays, i, last, finite);
+        if (i <= last) finite &= UpdateAnyNode(stencil, arrays, i);
     }
     return finite;
 }

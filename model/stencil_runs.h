@@ -14,14 +14,14 @@ struct TRegularRun {
     float HalfTimeStep;  // exactly dt/2
 };
 
-// A node is regular when its previous terms are not subnormal singles and its products
-// K/(12dz²)·(…) and DepthRatio/(12dz)·(…) are zero or lie between 2^-126 and 2^127 in magnitude
-// (judged on their values rounded to double, which keep clear of both bounds). Then no single it
-// stores or reads is subnormal or infinite, 8θ and 16θ of its neighbours did not overflow, and
-// the exact rewrites
+// A node is regular when its products K/(12dz²)·(…) and DepthRatio/(12dz)·(…) stay below 2^127
+// in magnitude (judged on their values rounded to double) and are finite: then no single it
+// stores overflows, 8θ and 16θ of its neighbours did not overflow (they would have made a product
+// infinite), and the exact rewrites
 //   16θ formed in double;  ((D − A)·1.5 − (Dp − Ap)·0.5)·dt = ((D − A)·3 − (Dp − Ap))·(dt/2)
 // (every intermediate of the right side is exactly twice the one on the left) leave sixteen
-// roundings per node.
+// roundings per node. Singles below the normal range, stored or read, never pass through the
+// floating-point unit as singles.
 //
 // Updates the nodes from `first` on while they are regular and returns the first node it left
 // untouched: an irregular one, or last + 1.
@@ -33,17 +33,7 @@ std::int32_t UpdateRegularRunPortable(const TStencil& stencil, const TRegularRun
                                       const TStencilArrays& arrays, std::int32_t first,
                                       std::int32_t last);
 
-struct TNodeOutcome {
-    bool Finite;   // every value the node stored is finite
-    bool Regular;  // the node met no subnormal single: the kernel could have taken it
-};
-
 // Node i of any values, literally as the formula reads; singles below the normal range are
-// rounded and read back without the unit seeing a subnormal single.
-TNodeOutcome UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
-
-// UpdateAnyNode from `first` on until a node turns out regular (that node included): where the
-// kernel stops, the nodes after it are likely irregular too. Returns the node after the last one
-// it updated; clears `finite` when a stored value is not.
-std::int32_t UpdateIrregularRun(const TStencil& stencil, const TStencilArrays& arrays,
-                                std::int32_t first, std::int32_t last, bool& finite);
+// rounded and read back without the unit seeing a subnormal single. Returns whether every value
+// it stored is finite.
+bool UpdateAnyNode(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);
