@@ -133,17 +133,3 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
     }
     return finite;
 }
-
-// Exponent fields of all ones (infinity or NaN) carry into the top bit when one more is added to
-// them; OR-ing those bits over the range needs no branch.
-bool IsRangeFinite(const TStencilArrays& arrays, std::int32_t first, std::int32_t last)
-{
-    std::uint32_t singles = 0;
-    std::uint64_t doubles = 0;
-    for (std::int32_t i = first; i <= last; ++i) {
-        singles |= (SingleBits(arrays.DiffusionPrev[i]) & 0x7f800000u) + 0x00800000u;
-        singles |= (SingleBits(arrays.AdvectionPrev[i]) & 0x7f800000u) + 0x00800000u;
-        doubles |= (DoubleBits(arrays.ThetaNext[i]) & 0x7ff0000000000000u) + 0x0010000000000000u;
-    }
-    return ((singles & 0x80000000u) | (doubles >> 63)) == 0;
-}

@@ -36,6 +36,3 @@ struct TStencilArrays {
 // store overflowed (every value it reads being finite).
 [[nodiscard]] bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
                      std::int32_t last);
-
-// Whether every value stored for the range is finite.
-bool IsRangeFinite(const TStencilArrays& arrays, std::int32_t first, std::int32_t last);

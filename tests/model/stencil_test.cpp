@@ -190,13 +190,14 @@ private:
     TStencil Stencil()
     {
         TStencil s;
-        const int kind = int(Below(6));
+        const int kind = int(Below(7));
         auto coefficient = [&]() -> Extended {
             switch (kind) {
             case 0: return Extended(Power(-30, 30));                       // exact targets below
             case 1: return std::ldexp(Extended(Uniform()) + Extended(Uniform()) * 0x1p-60L, 5);
             case 2: return Extended(Uniform()) * Power(-300, 300);
             case 3: return Below(3) ? 0.0L : -0.0L;
+            case 4: return Extended(Uniform()) * 0x1p-1000L;  // too small for the kernel's bounds
             default: return Extended(1 + Below(100)) / Extended(1 + Below(1000));  // model-like
             }
         };
@@ -244,6 +245,7 @@ private:
             const Extended sum = Target() / c;  // the sum the window must form
             const double high = double(sum);
             const double low = double(sum - high);
+            if (!std::isfinite(high / 8) || !std::isfinite(low)) return;  // profiles are finite
             t[i] = t[i + 1] = t[i + 2] = Below(2) ? 0.0 : -0.0;
             if (what == 0) {  // 16θ[i−1] − θ[i−2]
                 t[i - 1] = high / 16;
@@ -366,6 +368,7 @@ TEST(StencilAgainstReference, RealProfilesOfTheLongRun)
         // The same inputs once more through UpdateNodeRange alone.
         if (step % (every * 40) == 0) compared += ExpectSameAsReference(s, before, edge + 1, nx).nodes;
     }
+    RecordProperty("nodes", std::to_string(compared));
     EXPECT_GT(compared, LongChecks() ? 65'000'000 : 2'500'000);
 }
 
@@ -384,7 +387,9 @@ TEST(StencilAgainstReference, AdversarialNodes)
     // The inputs keep reaching the hard cases.
     EXPECT_GT(compared.subnormalTerms, compared.nodes / 100);
     EXPECT_GT(compared.overflows, compared.nodes / 1000);
-    std::printf("%lld nodes, %lld with subnormal terms, %lld overflows\n", (long long)compared.nodes, (long long)compared.subnormalTerms, (long long)compared.overflows);
+    RecordProperty("nodes", std::to_string(compared.nodes));
+    RecordProperty("subnormal_terms", std::to_string(compared.subnormalTerms));
+    RecordProperty("overflows", std::to_string(compared.overflows));
 }
 
 // The assembly kernel and its C++ form stop at the same nodes and store the same bits; the nodes
