@@ -34,5 +34,5 @@ struct TStencilArrays {
 // Updates nodes first to last (1 <= first, last <= 1000), from Theta alone: ranges can be updated
 // in any order. Stores unchecked and returns whether every value it stored is finite, i.e. no
 // store overflowed (every value it reads being finite).
-[[nodiscard]] bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
-                     std::int32_t last);
+[[nodiscard]] bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays,
+                                   std::int32_t first, std::int32_t last);

@@ -4,7 +4,7 @@
 //
 // The suite compares a few million node updates. THERMOCLINE_LONG_CHECKS=1 in the environment
 // compares more than 10^8: every step of the 1000 × 100000 run, and 4·10^7 adversarial nodes
-// (a few minutes):
+// (about half a minute):
 //   THERMOCLINE_LONG_CHECKS=1 build/tests/model/model_tests --gtest_filter='StencilAgainstReference.*'
 #include "model/stencil.h"
 
