@@ -20,12 +20,6 @@ inline void StoreSingleBits(float& target, std::uint32_t bits)
     std::memcpy(&target, &bits, sizeof bits);
 }
 
-// Whether the bits are those of a subnormal single (not zero).
-inline bool IsSubnormalSingle(std::uint32_t bits)
-{
-    return (bits & 0x7fffffffu) - 1u < 0x007fffffu;
-}
-
 // +1 and −1 by sign bit.
 inline constexpr float kUnitOfSign[2] = {1.0f, -1.0f};
 
@@ -35,8 +29,8 @@ struct TRoundedSingle {
     Extended Value;
 };
 
-// static_cast<float>(x), bits and value (zero and the normal range by the unit itself). Below the normal range the unit's rounding is done in
-// extended precision instead: adding 1.5·2^-86 puts the sum in a binade whose last place is
+// static_cast<float>(x), bits and value; zero and the normal range are rounded by the unit itself.
+// Below the normal range the unit's rounding is done in extended precision instead: adding 1.5·2^-86 puts the sum in a binade whose last place is
 // 2^-149, the spacing of subnormal singles, so the sum rounds |x|'s 64-bit significand to that
 // grid, to nearest with ties to even (1.5·2^-86 is an even multiple of 2^-149), and subtracting it
 // again is exact. The result k·2^-149 (k ≤ 2^23) is a normal double; k is read from it with

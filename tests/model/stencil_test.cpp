@@ -42,6 +42,11 @@ std::uint64_t Bits(Value value)
     return bits;
 }
 
+bool IsSubnormalSingle(std::uint64_t bits)
+{
+    return (bits & 0x7fffffffu) - 1u < 0x007fffffu;
+}
+
 // Nodes −1 to 1002 of a profile and the terms of nodes 0 to 1000, like the model's arrays.
 struct NodeArrays {
     std::array<double, 1004> theta{};
