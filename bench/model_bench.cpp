@@ -1,12 +1,32 @@
 // Speed of the time loop, the product's hot path: a run costs TimeDivisions × TankDivisions node
 // updates. Reports updated nodes per second (items_per_second).
+//
+// One run of this program answers three questions:
+//  - the whole 1000 × 100000 run against the same run stepped by the plain reference loop
+//    (BM_LongStableRun vs BM_LongStableRunReferenceLoop);
+//  - what a node costs on the real profiles of that run against the same profiles with the far
+//    tail ahead of the front set to zero (BM_NodeUpdate/RealProfiles vs .../TailZeroed), for the
+//    model's update and for the reference loop. On many CPUs the tail's subnormal singles cost a
+//    microcode assist per load and store when they reach the floating-point unit.
+// The machine may be shared: run with --benchmark_repetitions and compare medians.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include "model/inlet_figures.h"
+#include "model/mixing_layer.h"
 #include "model/profile_advance.h"
+#include "model/stencil.h"
+#include "model/stencil_reference.h"
+#include "model/supply_figures.h"
 #include "model/tank_run.h"
 
 namespace {
+
+void NoLines(const std::string&) {}
 
 // Pipe inlet, 10 -> 40 °C, limit 20 °C, 3.6 m³/h, 10 m³, 2 m deep, 0.05 m pipe.
 TTankParameters PipeRun(float diffusivity, int tankDivisions, int timeDivisions)
@@ -26,11 +46,14 @@ TTankParameters PipeRun(float diffusivity, int tankDivisions, int timeDivisions)
     return p;
 }
 
+// A stable long run: 1000 tank and 100000 time divisions.
+TTankParameters LongStableRun() { return PipeRun(0.0004f, 1000, 100000); }
+
 // Nodes beyond the mixing layer summed over the run's steps: the updates the stencil makes.
 std::int64_t UpdatedNodes(const TTankParameters& params)
 {
     TTankResults results;
-    const TStepSizes steps = ComputeInletFigures(params, results, [](const std::string&) {});
+    const TStepSizes steps = ComputeInletFigures(params, results, NoLines);
     TProfileAdvance advance(params, results, steps);
     advance.ResetProfiles();
     std::int64_t updated = 0;
@@ -41,23 +64,207 @@ std::int64_t UpdatedNodes(const TTankParameters& params)
     return updated;
 }
 
-void RunModel(benchmark::State& state, TTankParameters params)
+// The whole run as a straightforward implementation steps it: the reference node update, each
+// store checked, and the new profile copied over the old one after every step.
+void RunWithReferenceLoop(TTankParameters params, TTankResults& results)
 {
+    SetSnapshotInterval(params);
+    const TStepSizes steps = ComputeInletFigures(params, results, NoLines);
+    const TStencil stencil = MakeStencil(results.K, results.DepthRatio, steps.GridStep, steps.TimeStep);
+    TMixingInputs mixing;
+    mixing.InletType = params.InletType;
+    mixing.TankDivisions = params.TankDivisions;
+    mixing.Ar_in = results.Ar_in;
+    mixing.DepthRatio = results.DepthRatio;
+    mixing.TimeStep = steps.TimeStep;
+
+    std::vector<double> thetaStorage(1004), nextStorage(1004);
+    std::vector<float> diffusionPrev(1001), advectionPrev(1001);
+    double* theta = thetaStorage.data() + 1;
+    double* next = nextStorage.data() + 1;
+    const TStencilArrays arrays{theta, next, diffusionPrev.data(), advectionPrev.data()};
+    const TRunNotifications none;
+    TSupplyWatch watch(params, results, none, steps.TimeStep);
+    const int nx = params.TankDivisions;
+    for (std::int32_t step = 1; step <= params.TimeDivisions; ++step) {
+        const TMixingLayer layer = UpdateMixingLayer(mixing, step, theta);
+        const int n = layer.MixingNodes;
+        if (n < nx - 1) {
+            theta[nx + 1] = theta[nx - 1];
+            theta[nx + 2] = theta[nx - 2];
+            theta[n] = layer.ThetaMix;
+            theta[n - 1] = StoreDouble(2.0L * layer.ThetaMix - Extended(theta[n + 1]));
+            UpdateNodeRangeReference(stencil, arrays, n + 1, nx);
+        }
+        for (int i = 1; i <= n; ++i) next[i] = layer.ThetaMix;
+        for (int i = 1; i <= nx; ++i) theta[i] = next[i];
+        watch.AfterStep(step, theta);
+    }
+    watch.FinishFigures(theta, NoLines);
+}
+
+bool SameResults(const TTankResults& a, const TTankResults& b)
+{
+    return std::memcmp(&a.Snapshots, &b.Snapshots, sizeof a.Snapshots) == 0 &&
+           std::memcmp(&a.LimitProfile, &b.LimitProfile, sizeof a.LimitProfile) == 0 &&
+           std::memcmp(&a.Qs, &b.Qs, sizeof a.Qs) == 0 && std::memcmp(&a.Eta1, &b.Eta1, sizeof a.Eta1) == 0 &&
+           std::memcmp(&a.Eta2, &b.Eta2, sizeof a.Eta2) == 0;
+}
+
+void BM_LongStableRun(benchmark::State& state)
+{
+    const TTankParameters params = LongStableRun();
     const std::int64_t updated = UpdatedNodes(params);
     for (auto _ : state) {
+        TTankParameters p = params;
         TTankResults results;
-        RunTankModel(params, results, [](const std::string&) {}, {});
-        benchmark::DoNotOptimize(results.Eta2);
+        RunTankModel(p, results, NoLines, {});
+        benchmark::DoNotOptimize(results);
     }
     state.SetItemsProcessed(state.iterations() * updated);
 }
-
-// A stable long run: 1000 tank and 100000 time divisions.
-void BM_LongStableRun(benchmark::State& state) { RunModel(state, PipeRun(0.0004f, 1000, 100000)); }
 BENCHMARK(BM_LongStableRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_LongStableRunReferenceLoop(benchmark::State& state)
+{
+    const TTankParameters params = LongStableRun();
+    const std::int64_t updated = UpdatedNodes(params);
+    TTankParameters p = params;
+    TTankResults model;
+    RunTankModel(p, model, NoLines, {});
+    for (auto _ : state) {
+        TTankResults results;
+        RunWithReferenceLoop(params, results);
+        benchmark::DoNotOptimize(results);
+        if (!SameResults(results, model)) state.SkipWithError("the reference loop stored other values");
+    }
+    state.SetItemsProcessed(state.iterations() * updated);
+}
+BENCHMARK(BM_LongStableRunReferenceLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The reference run: 100 tank and 1000 time divisions, diffusivity 0.00036.
-void BM_ReferenceRun(benchmark::State& state) { RunModel(state, PipeRun(0.00036f, 100, 1000)); }
+void BM_ReferenceRun(benchmark::State& state)
+{
+    const TTankParameters params = PipeRun(0.00036f, 100, 1000);
+    const std::int64_t updated = UpdatedNodes(params);
+    for (auto _ : state) {
+        TTankParameters p = params;
+        TTankResults results;
+        RunTankModel(p, results, NoLines, {});
+        benchmark::DoNotOptimize(results);
+    }
+    state.SetItemsProcessed(state.iterations() * updated);
+}
 BENCHMARK(BM_ReferenceRun)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The input of one step's update: the profile with the step's boundary entries, the previous
+// terms, and the updated range.
+struct StepInput {
+    std::array<double, 1004> theta;
+    std::array<float, 1001> diffusionPrev;
+    std::array<float, 1001> advectionPrev;
+    int first;
+    int last;
+};
+
+struct CapturedSteps {
+    TStencil stencil;
+    std::vector<StepInput> steps;
+    std::int64_t nodes = 0;
+};
+
+// Every 500th step of the long run, as the update of that step sees it.
+CapturedSteps CaptureLongRun()
+{
+    const TTankParameters params = LongStableRun();
+    TTankResults results;
+    const TStepSizes sizes = ComputeInletFigures(params, results, NoLines);
+    CapturedSteps captured;
+    captured.stencil = MakeStencil(results.K, results.DepthRatio, sizes.GridStep, sizes.TimeStep);
+    TProfileAdvance advance(params, results, sizes);
+    advance.ResetProfiles();
+    const int nx = params.TankDivisions;
+    for (int step = 1; step <= params.TimeDivisions; ++step) {
+        StepInput input;
+        const bool keep = step % 500 == 0;
+        if (keep) {
+            std::memcpy(input.theta.data(), advance.State().Theta() - 1, sizeof input.theta);
+            input.diffusionPrev = advance.State().DiffusionPrev;
+            input.advectionPrev = advance.State().AdvectionPrev;
+        }
+        advance.AdvanceProfile(step);
+        const int n = advance.LastMixingLayer().MixingNodes;
+        if (!keep || n >= nx - 1) continue;
+        double* theta = input.theta.data() + 1;
+        const double m = advance.LastMixingLayer().ThetaMix;
+        theta[nx + 1] = theta[nx - 1];
+        theta[nx + 2] = theta[nx - 2];
+        theta[n] = m;
+        theta[n - 1] = StoreDouble(2.0L * m - Extended(theta[n + 1]));
+        input.first = n + 1;
+        input.last = nx;
+        captured.steps.push_back(input);
+        captured.nodes += nx - n;
+    }
+    return captured;
+}
+
+// The same steps with the far tail ahead of the front set to zero: from the first node beyond
+// which |θ| stays below 1e-30, θ and the previous terms are 0.
+CapturedSteps WithTailZeroed(CapturedSteps captured)
+{
+    for (StepInput& input : captured.steps) {
+        double* theta = input.theta.data() + 1;
+        int tail = input.last + 3;
+        while (tail > input.first && std::fabs(theta[tail - 1]) < 1e-30) --tail;
+        for (int j = tail; j <= input.last + 2; ++j) theta[j] = 0;
+        for (int j = tail; j <= input.last; ++j) input.diffusionPrev[j] = input.advectionPrev[j] = 0;
+    }
+    return captured;
+}
+
+const CapturedSteps& RealProfiles()
+{
+    static const CapturedSteps captured = CaptureLongRun();
+    return captured;
+}
+
+const CapturedSteps& TailZeroedProfiles()
+{
+    static const CapturedSteps captured = WithTailZeroed(RealProfiles());
+    return captured;
+}
+
+template <bool kReference>
+void UpdateCapturedSteps(benchmark::State& state, const CapturedSteps& captured)
+{
+    std::array<double, 1004> next;
+    std::array<float, 1001> diffusion, advection;
+    for (auto _ : state) {
+        for (const StepInput& input : captured.steps) {
+            diffusion = input.diffusionPrev;
+            advection = input.advectionPrev;
+            const TStencilArrays arrays{input.theta.data() + 1, next.data() + 1, diffusion.data(),
+                                        advection.data()};
+            if constexpr (kReference) {
+                UpdateNodeRangeReference(captured.stencil, arrays, input.first, input.last);
+            } else {
+                const bool finite = UpdateNodeRange(captured.stencil, arrays, input.first, input.last);
+                benchmark::DoNotOptimize(finite);
+            }
+            benchmark::DoNotOptimize(next);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * captured.nodes);
+}
+
+void BM_NodeUpdate_RealProfiles(benchmark::State& state) { UpdateCapturedSteps<false>(state, RealProfiles()); }
+void BM_NodeUpdate_TailZeroed(benchmark::State& state) { UpdateCapturedSteps<false>(state, TailZeroedProfiles()); }
+void BM_ReferenceNodeUpdate_RealProfiles(benchmark::State& state) { UpdateCapturedSteps<true>(state, RealProfiles()); }
+void BM_ReferenceNodeUpdate_TailZeroed(benchmark::State& state) { UpdateCapturedSteps<true>(state, TailZeroedProfiles()); }
+BENCHMARK(BM_NodeUpdate_RealProfiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NodeUpdate_TailZeroed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceNodeUpdate_RealProfiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceNodeUpdate_TailZeroed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -39,15 +39,22 @@ void TProfileAdvance::AdvanceProfile(std::int32_t step)
     const std::int32_t nx = tankDivisions_;
 
     // Once the layer reaches Nx − 1 nothing lies beyond it but the outlet node, which then keeps
-    // its last value; the previous terms are left alone.
-    if (edgeNode < nx - 1) {
-        SetBoundaryEntries(edgeNode, layer_.ThetaMix);
-        UpdateBeyondEdge(edgeNode);
+    // its last value; the previous terms are left alone. Only the layer's nodes change then.
+    if (edgeNode >= nx - 1) {
+        double* theta = state_.Theta();
+        for (std::int32_t i = 1; i <= edgeNode; ++i) theta[i] = layer_.ThetaMix;
+        return;
     }
-    for (std::int32_t i = 1; i <= edgeNode; ++i) state_.ThetaNext[i] = layer_.ThetaMix;
 
-    double* theta = state_.Theta();
-    for (std::int32_t i = 1; i <= nx; ++i) theta[i] = state_.ThetaNext[i];
+    SetBoundaryEntries(edgeNode, layer_.ThetaMix);
+    UpdateBeyondEdge(edgeNode);
+    double* next = state_.ThetaNext();
+    for (std::int32_t i = 1; i <= edgeNode; ++i) next[i] = layer_.ThetaMix;
+    // Nodes 1 to Nx of the new profile are all written above; the boundary entries carry over as
+    // they are, for the mixing layer, the stored profiles and the next step's mirrors.
+    const double* theta = state_.Theta();
+    for (const std::int32_t i : {-1, 0, nx + 1, nx + 2}) next[i] = theta[i];
+    state_.SwapProfiles();
 }
 
 void TProfileAdvance::SetBoundaryEntries(std::int32_t edgeNode, double thetaMix)
@@ -65,10 +72,7 @@ void TProfileAdvance::SetBoundaryEntries(std::int32_t edgeNode, double thetaMix)
 
 void TProfileAdvance::ComputeStencilCoefficients()
 {
-    const Extended dz = steps_.GridStep;
-    stencil_.DiffusionCoefficient = Divide(K_, (12.0L * dz) * dz);
-    stencil_.AdvectionCoefficient = Divide(depthRatio_, 12.0L * dz);
-    stencil_.TimeStep = steps_.TimeStep;
+    stencil_ = MakeStencil(K_, depthRatio_, steps_.GridStep, steps_.TimeStep);
     coefficientsReady_ = true;
 }
 
@@ -77,6 +81,11 @@ void TProfileAdvance::UpdateBeyondEdge(std::int32_t edgeNode)
     if (!coefficientsReady_) ComputeStencilCoefficients();
     const std::int32_t first = edgeNode + 1;
     const std::int32_t last = tankDivisions_;
-    UpdateNodeRange(stencil_, state_, first, last);
-    if (!IsRangeFinite(state_, first, last)) throw EOverflow();
+    const TStencilArrays arrays{state_.Theta(), state_.ThetaNext(), state_.DiffusionPrev.data(),
+                                state_.AdvectionPrev.data()};
+    // Overflow is the only fault the update can meet: every operand is finite and no sum comes
+    // near the extended range, so a store overflowed exactly when the stored value is not
+    // finite. Checked once the range is done: nothing outside the step's arrays sees the values
+    // in between, so the run ends in the same step with the same error.
+    if (!UpdateNodeRange(stencil_, arrays, first, last)) throw EOverflow();
 }

@@ -19,7 +19,7 @@ public:
     TProfileAdvance(const TTankParameters& params, const TTankResults& results, TStepSizes steps);
 
     void ResetProfiles();
-    // One time step: the mixing layer, the update beyond its edge node, the fill, the copy.
+    // One time step: the mixing layer, the update beyond its edge node, the fill, the swap of the two profiles.
     void AdvanceProfile(std::int32_t step);
     // Steps 1 to TimeDivisions, each followed by `afterStep(step)`, which may read State().
     void RunTimeSteps(const std::function<void(std::int32_t step)>& afterStep);

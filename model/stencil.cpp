@@ -1,55 +1,135 @@
 #include "model/stencil.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "model/single_rounding.h"
+#include "model/stencil_runs.h"
+#include "model/tank_results.h"
 
 // The unchecked stores rely on IEEE conversion: a value beyond the range becomes infinity.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
-// For every node i, from the profile at the start of the step:
-//   D = K/(12dz²) · (−θ[i−2] + 16θ[i−1] − 30θ[i] + 16θ[i+1] − θ[i+2])
-//   A = DepthRatio/(12dz) · (θ[i−2] − 8θ[i−1] + 8θ[i+1] − θ[i+2])
-//   θ'[i] = ((D − A)·1.5 − (D_prev − A_prev)·0.5)·dt + θ[i]
-// D and A are rounded to single before they are combined: that rounding is part of the scheme.
-// A double times 8, 16 or 30 is exact in extended precision, so 16θ is formed as 8θ + 8θ.
-//
-// Overflow is the only fault this loop can meet: every operand is finite and no sum comes near
-// the extended range, so a store overflowed exactly when the stored value is not finite. The
-// loop stores unchecked and the caller checks the stored values before the step ends; nothing
-// outside the step's arrays sees them in between, so the run ends in the same step with the same
-// error, three branches per node cheaper.
-void UpdateNodeRange(const TStencil& stencil, TProfileState& state, std::int32_t first,
-                     std::int32_t last)
-{
-    const Extended cD = stencil.DiffusionCoefficient;
-    const Extended cA = stencil.AdvectionCoefficient;
-    // Read as a single from memory in every node: otherwise it is widened once and reloaded as an
-    // 80-bit value, which costs the x87 unit more than the 32-bit load.
-    volatile const float dt = stencil.TimeStep;
-    const double* theta = state.Theta();
-    double* next = state.ThetaNext.data();
-    float* diffusionPrev = state.DiffusionPrev.data();
-    float* advectionPrev = state.AdvectionPrev.data();
+namespace {
 
-    for (std::int32_t i = first; i <= last; ++i) {
-        // The previous step's share first: it does not wait for this step's terms.
-        const Extended previous = (Extended(diffusionPrev[i]) - advectionPrev[i]) * 0.5L;
-        const Extended t2m = theta[i - 2], t0 = theta[i], t2p = theta[i + 2];
-        const Extended t1m8 = 8.0L * theta[i - 1], t1p8 = 8.0L * theta[i + 1];
-        const float diffusion =
-            static_cast<float>(cD * ((((-t2m + (t1m8 + t1m8)) - 30.0L * t0) + (t1p8 + t1p8)) - t2p));
-        const float advection = static_cast<float>(cA * (((t2m - t1m8) + t1p8) - t2p));
-        diffusionPrev[i] = diffusion;
-        advectionPrev[i] = advection;
-        next[i] = static_cast<double>(((Extended(diffusion) - advection) * 1.5L - previous) * dt + t0);
+std::uint64_t DoubleBits(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Nodes whose window and previous terms are all +0 give +0 everywhere and store nothing new when
+// both coefficients are finite and non-negative: −(+0) + 16·(+0) … = +0, c·(+0) = +0, and
+// whatever the time step, (±0) + (+0) = +0. Returns the first node of the range's tail made of
+// such nodes (last + 1 when there is none).
+std::int32_t FirstOfZeroTail(const TStencil& stencil, const TStencilArrays& a, std::int32_t first,
+                             std::int32_t last)
+{
+    for (const Extended c : {stencil.DiffusionCoefficient, stencil.AdvectionCoefficient})
+        if (std::signbit(c) || !std::isfinite(c)) return last + 1;
+    // Four entries at a time first: the zero tail is a third of the nodes in a long run.
+    std::int32_t zeroFrom = last + 3;  // θ[zeroFrom .. last + 2] are +0
+    while (zeroFrom - 4 >= first - 2 &&
+           (DoubleBits(a.Theta[zeroFrom - 1]) | DoubleBits(a.Theta[zeroFrom - 2]) |
+            DoubleBits(a.Theta[zeroFrom - 3]) | DoubleBits(a.Theta[zeroFrom - 4])) == 0)
+        zeroFrom -= 4;
+    while (zeroFrom > first - 2 && DoubleBits(a.Theta[zeroFrom - 1]) == 0) --zeroFrom;
+    auto termBits = [&](std::int32_t i) {
+        return SingleBits(a.DiffusionPrev[i]) | SingleBits(a.AdvectionPrev[i]);
+    };
+    std::int32_t termsZeroFrom = last + 1;  // previous terms of [termsZeroFrom .. last] are +0
+    while (termsZeroFrom - 4 >= first &&
+           (termBits(termsZeroFrom - 1) | termBits(termsZeroFrom - 2) | termBits(termsZeroFrom - 3) |
+            termBits(termsZeroFrom - 4)) == 0)
+        termsZeroFrom -= 4;
+    while (termsZeroFrom > first && termBits(termsZeroFrom - 1) == 0) --termsZeroFrom;
+    return std::min(std::max({zeroFrom + 2, termsZeroFrom, first}), last + 1);
+}
+
+// eight[j] = 8θ[j] and sixteen[j] = 16θ[j] for j = from .. to, two at a time where SSE2 is there
+// (always on x86-64).
+void FormEightAndSixteenTheta(const double* theta, double* eight, double* sixteen, std::int32_t from,
+                              std::int32_t to)
+{
+    std::int32_t j = from;
+#if defined(__SSE2__)
+    const __m128d times8 = _mm_set1_pd(8.0);
+    const __m128d times16 = _mm_set1_pd(16.0);
+    for (; j + 1 <= to; j += 2) {
+        const __m128d pair = _mm_loadu_pd(theta + j);
+        _mm_storeu_pd(eight + j, _mm_mul_pd(pair, times8));
+        _mm_storeu_pd(sixteen + j, _mm_mul_pd(pair, times16));
+    }
+#endif
+    for (; j <= to; ++j) {
+        eight[j] = 8.0 * theta[j];
+        sixteen[j] = 16.0 * theta[j];
     }
 }
 
-bool IsRangeFinite(const TProfileState& state, std::int32_t first, std::int32_t last)
+// Whether the regular kernel may run at all: dt/2 must be an exact normal single, and the
+// diffusion coefficient large enough that a regular node's |30θ[i]| stays far below the double
+// range, so that θ' = θ[i] + (…) cannot overflow (|pD| < 2^127 bounds the sum, 16θ[i±1] are
+// finite, hence |θ[i]| < 2^1022 and the change is below 2^262).
+bool KernelApplies(const TStencil& stencil, float halfTimeStep)
 {
+    const bool halfExact = halfTimeStep * 2.0f == stencil.TimeStep &&
+                           (halfTimeStep == 0 || std::fabs(halfTimeStep) >= 0x1p-126f) &&
+                           std::isfinite(stencil.TimeStep);
+    return halfExact && std::fabs(stencil.DiffusionCoefficient) >= 0x1p-890L &&
+           std::isfinite(stencil.DiffusionCoefficient) && std::isfinite(stencil.AdvectionCoefficient);
+}
+
+}  // namespace
+
+TStencil MakeStencil(float k, float depthRatio, float gridStep, float timeStep)
+{
+    const Extended dz = gridStep;
+    TStencil stencil;
+    stencil.DiffusionCoefficient = Divide(k, (12.0L * dz) * dz);
+    stencil.AdvectionCoefficient = Divide(depthRatio, 12.0L * dz);
+    stencil.TimeStep = timeStep;
+    return stencil;
+}
+
+// Nearly every node goes through the kernel (UpdateRegularRun), the far tail ahead of the front
+// too: there θ falls to 1e-40 and below and the terms become subnormal singles, which the
+// floating-point unit of many CPUs loads and stores only through microcode assists of hundreds of
+// cycles, so the kernel rounds and reads them another way, on a branch that predicts well since
+// the tail is contiguous. It leaves only nodes near overflow to UpdateAnyNode. Beyond the tail,
+// where the profile and the previous terms are still exactly zero, the update provably stores
+// zeros, and is not computed.
+bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
+                     std::int32_t last)
+{
+    if (first > last) return true;
+    const std::int32_t zeroTail = FirstOfZeroTail(stencil, arrays, first, last);
+    std::fill(arrays.ThetaNext + zeroTail, arrays.ThetaNext + last + 1, 0.0);
+    last = zeroTail - 1;
+
     bool finite = true;
-    for (std::int32_t i = first; i <= last; ++i)
-        finite &= std::isfinite(state.DiffusionPrev[i]) & std::isfinite(state.AdvectionPrev[i]) &
-                  std::isfinite(state.ThetaNext[i]);
+    const float halfTimeStep = stencil.TimeStep * 0.5f;
+    if (!KernelApplies(stencil, halfTimeStep)) {
+        for (std::int32_t i = first; i <= last; ++i) finite &= UpdateAnyNode(stencil, arrays, i);
+        return finite;
+    }
+
+    // Indexed by node, like Theta: 8θ and 16θ of nodes first − 1 .. last + 1. A value that
+    // overflows here makes its nodes' products infinite, and the kernel leaves those nodes alone.
+    std::array<double, kMaxTankDivisions + 2> eightTheta, sixteenTheta;
+    FormEightAndSixteenTheta(arrays.Theta, eightTheta.data(), sixteenTheta.data(), first - 1, last + 1);
+    const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
+    for (std::int32_t i = first; i <= last; ++i) {
+        i = UpdateRegularRun(stencil, run, arrays, i, last);
+        if (i <= last) finite &= UpdateAnyNode(stencil, arrays, i);
+    }
     return finite;
 }

@@ -80,21 +80,25 @@ TEST(AdvanceProfile, ReferenceRunProfiles)
     const TStepSizes steps = ComputeInletFigures(params, results, [](const std::string&) {});
     TProfileAdvance advance(params, results, steps);
     advance.ResetProfiles();
-    const double* theta = advance.State().Theta();
+    // The current profile moves between two buffers from step to step: looked up after stepping.
+    const double* theta = nullptr;
     auto layer = [&] { return advance.LastMixingLayer(); };
 
     advance.AdvanceProfile(1);
+    theta = advance.State().Theta();
     EXPECT_EQ(layer().MixingNodes, 14);
     EXPECT_NEAR(layer().ThetaMix, 0.00711741, 5e-9);
     EXPECT_NEAR(theta[15], 0.000564944, 5e-10);
 
     for (int step = 2; step <= 200; ++step) advance.AdvanceProfile(step);
+    theta = advance.State().Theta();
     EXPECT_EQ(layer().MixingNodes, 22);
     EXPECT_NEAR(layer().ThetaMix, 0.663943, 5e-7);
     EXPECT_NEAR(theta[23], 0.648029, 5e-7);
     EXPECT_NEAR(theta[25], 0.593147, 5e-7);
 
     for (int step = 201; step <= 1000; ++step) advance.AdvanceProfile(step);
+    theta = advance.State().Theta();
     EXPECT_EQ(layer().MixingNodes, 54);
     EXPECT_NEAR(layer().ThetaMix, 0.962854, 5e-7);
     EXPECT_NEAR(theta[75], 0.931512, 5e-7);
