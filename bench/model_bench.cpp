@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/pipe_run.h"
 #include "model/inlet_figures.h"
 #include "model/mixing_layer.h"
 #include "model/profile_advance.h"
@@ -28,20 +29,10 @@ namespace {
 
 void NoLines(const std::string&) {}
 
-// Pipe inlet, 10 -> 40 °C, limit 20 °C, 3.6 m³/h, 10 m³, 2 m deep, 0.05 m pipe.
+// The benchmarks' pipe run with another diffusivity.
 TTankParameters PipeRun(float diffusivity, int tankDivisions, int timeDivisions)
 {
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = tankDivisions;
-    p.TimeDivisions = timeDivisions;
-    p.InitialTemp = 10;
-    p.InletTemp = 40;
-    p.LimitTemp = 20;
-    p.FlowRate = 3.6f;
-    p.TankVolume = 10;
-    p.WaterDepth = 2;
-    p.InletSize = 0.05f;
+    TTankParameters p = BenchPipeRun(tankDivisions, timeDivisions);
     p.Diffusivity = diffusivity;
     return p;
 }
