@@ -5,6 +5,8 @@
 
 #include "files/printf_text.h"
 #include "files/run_csv.h"
+#include "model/run_judgement.h"
+#include "model/scheme_analysis.h"
 
 namespace {
 
@@ -61,13 +63,39 @@ std::int64_t CaseNumberOf(const std::string& record)
     return number;
 }
 
+// The verdict on the inputs, where they were all read (a refusal has its own verdict), and the
+// judgement of the profiles of a completed run.
+std::string DiagnosticCells(const TCaseResult& result)
+{
+    std::string cells;
+    const bool allRead = result.Stored[static_cast<int>(TInputField::Diffusivity)];
+    if (result.Status == TCaseStatus::Error && !allRead) {
+        cells = ",,,,,,";
+    } else {
+        const TSchemeAnalysis analysis = AnalyseScheme(result.Parameters);
+        const bool numbers = analysis.FiguresKnown && analysis.Verdict != TSchemeVerdict::BadInput &&
+                             analysis.Verdict != TSchemeVerdict::Refused;
+        cells += "," + std::string(SeverityName(SeverityOf(analysis.Verdict)));
+        cells += "," + Field(VerdictName(analysis.Verdict));
+        for (double number : {analysis.Courant, analysis.DiffusionNumber, analysis.CellPeclet, analysis.GrowthDecades})
+            cells += "," + (numbers ? RoundTripText(number) : std::string());
+    }
+    if (result.Status != TCaseStatus::Ok) return cells + ",,,";
+    const TRunJudgement judgement = JudgeRun(result.Parameters, result.Results, result.Tally);
+    cells += "," + std::string(SeverityName(judgement.Severity));
+    if (judgement.ProfilesJudged == 0) return cells + ",,";
+    return cells + "," + RoundTripText(judgement.Lowest.Theta) + "," + RoundTripText(judgement.Highest.Theta);
+}
+
 }  // namespace
 
 std::string SweepCsvHeader()
 {
     std::string header = "case";
     for (TInputField field : kInputFields) header += "," + std::string(InputFieldName(field));
-    return header + ",Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h,status,message\r\n";
+    return header + ",Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h,status,message"
+                    ",verdict,finding,courant,diffusion_number,cell_peclet,growth_decades"
+                    ",judgement,theta_min,theta_max\r\n";
 }
 
 std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
@@ -85,7 +113,8 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
     row += "," + (completed ? RoundTripText(r.Eta2) : std::string());
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
     row += "," + (passed ? RoundTripText(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
-    return row + "," + StatusName(result.Status) + "," + Field(result.Message) + "\r\n";
+    row += "," + StatusName(result.Status) + "," + Field(result.Message);
+    return row + DiagnosticCells(result) + "\r\n";
 }
 
 std::vector<std::string> CsvRecords(const std::string& table)

@@ -48,12 +48,15 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
     EXPECT_EQ(cell(1, "status"), "error");
     EXPECT_EQ(cell(1, "message"), "無効な浮動小数点操作.");
     EXPECT_EQ(cell(1, "FlowRate"), "3.6") << "read before the fault";
+    EXPECT_EQ(cell(1, "finding"), "will fail: input") << "the diagnostics saw it coming";
+    EXPECT_EQ(cell(1, "judgement"), "") << "no profiles to judge";
     // Case 2: x"y is not a real number: the message, with its quote, survives the quoting.
     EXPECT_EQ(cell(2, "status"), "error");
     EXPECT_EQ(cell(2, "message"), "'x\"y' は浮動小数点ではありません.");
     EXPECT_NE(records[2].find("\"'x\"\"y' "), std::string::npos) << records[2];
     EXPECT_EQ(cell(2, "FlowRate"), "");
     EXPECT_EQ(cell(2, "LimitTemp"), "20") << "read before the failing flow rate";
+    EXPECT_EQ(cell(2, "verdict"), "") << "no verdict on inputs that were not all read";
     // Case 3: a completed run: every figure, and the inputs as stored.
     EXPECT_EQ(cell(3, "status"), "ok");
     EXPECT_EQ(cell(3, "message"), "");
@@ -62,6 +65,11 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
     EXPECT_EQ(cell(3, "WeirWidth"), "") << "a pipe run does not read the weir";
     EXPECT_EQ(cell(3, "DepthRatio"), "40");
     EXPECT_NE(cell(3, "Eta2"), "");
+    EXPECT_NE(cell(3, "verdict"), "");
+    EXPECT_NE(cell(3, "cell_peclet"), "");
+    // 20 divisions are coarse for this flow: the profile overshoots, and the judgement says so.
+    EXPECT_GT(std::stod(cell(3, "theta_max")), 1.01);
+    EXPECT_EQ(cell(3, "judgement"), "will fail");
     // Case 5: 1001 divisions are refused before anything else is read.
     EXPECT_EQ(cell(5, "status"), "refused");
     EXPECT_EQ(cell(5, "message"), "槽分割数が上限1000を越えています。");
