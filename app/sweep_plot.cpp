@@ -56,7 +56,9 @@ QChart* FigureChart(const TSweepPlot& plot, const TFigure& figure)
             line = new QLineSeries;
             line->setName(point.Series.empty() ? QStringLiteral("all cases") : QString::fromStdString(point.Series));
             line->setPointsVisible(true);
-            line->setColor(SeriesColour(seriesIndex[point.Series]));
+            QPen pen(SeriesColour(seriesIndex[point.Series]));
+            pen.setWidth(2);
+            line->setPen(pen);
         }
         line->append(point.X, point.*figure.Value);
     }
@@ -66,7 +68,7 @@ QChart* FigureChart(const TSweepPlot& plot, const TFigure& figure)
     y->setTitleText(QStringLiteral("fraction of a full charge [-]"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    double low = 1, high = 0, left = 0, right = 0;
+    double low = 1e300, high = -1e300, left = 0, right = 0;
     bool any = false;
     for (const auto& [name, line] : lines) {
         chart->addSeries(line);
@@ -80,9 +82,15 @@ QChart* FigureChart(const TSweepPlot& plot, const TFigure& figure)
             any = true;
         }
     }
+    // The figures of neighbouring designs differ in the second decimal: the axis spans the data,
+    // with round ticks, not the whole 0…1.
     if (left == right) right = left + 1;
+    if (low > high) low = 0, high = 1;
+    const double margin = std::max(0.05 * (high - low), 0.005);
     x->setRange(left, right);
-    y->setRange(std::min(0.0, low), std::max(1.0, high));
+    x->applyNiceNumbers();
+    y->setRange(low - margin, high + margin);
+    y->applyNiceNumbers();
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
