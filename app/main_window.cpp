@@ -26,7 +26,7 @@ namespace {
 constexpr int kEditColumn = 498;
 
 constexpr int kProgressUpdatesPerSecond = 4;
-constexpr int kDiagnosticsWidth = 230;
+constexpr int kDiagnosticsWidth = 200;
 
 QString Clock(std::chrono::steady_clock::duration span)
 {
@@ -180,7 +180,7 @@ void TMainWindow::showProgress()
         return;
     }
     const double done = double(progress.StepsDone) / progress.Steps;
-    QString text = QStringLiteral("ステップ %1 / %2 (%3%)  経過 %4")
+    QString text = QStringLiteral("%1/%2 %3%  経過 %4")
                        .arg(progress.StepsDone)
                        .arg(progress.Steps)
                        .arg(100 * done, 0, 'f', 1)

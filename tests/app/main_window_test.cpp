@@ -278,8 +278,11 @@ TEST_P(CancelWayTest, LongRunKeepsTheWindowAliveUntilCancelled)
     EXPECT_GE(ticks, 25);
     EXPECT_GE(paints, 10) << "the form repaints during the run";
     EXPECT_TRUE(inputsRestedDuringRun);
-    EXPECT_NE(progressDuringRun.find("ステップ"), std::string::npos) << progressDuringRun;
-    EXPECT_NE(progressDuringRun.find("/ 10000000"), std::string::npos) << progressDuringRun;
+    // Step j of N, the percentage, the time elapsed and the time left.
+    EXPECT_NE(progressDuringRun.find("/10000000 "), std::string::npos) << progressDuringRun;
+    EXPECT_NE(progressDuringRun.find("% "), std::string::npos) << progressDuringRun;
+    EXPECT_NE(progressDuringRun.find("経過 "), std::string::npos) << progressDuringRun;
+    EXPECT_NE(progressDuringRun.find("残り "), std::string::npos) << progressDuringRun;
     EXPECT_TRUE(reports_.empty());
     EXPECT_EQ(form.Memo2->Lines().back(), "計算中止");
     EXPECT_EQ(form.Memo1->Lines().size(), 3u) << "the inlet figures, nothing after the steps";
