@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic            # the Japanese Gothic faces of the window and the chart
   xvfb xauth                      # a real window without a screen
+  clang-14 libclang-rt-14-dev     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
 )
 
 missing=()
