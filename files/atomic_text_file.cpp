@@ -83,6 +83,10 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& target)
     }
 }
 
+// A folder this process may not open for reading, or a file system without a sync for folders:
+// the rename has happened and there is nothing more this process could do to make it durable.
+bool NothingToSync(int error) { return error == EACCES || error == EINVAL || error == ENOTSUP || error == EROFS; }
+
 // Opens a fresh file named after `target` in the same folder, so that the rename stays within one
 // file system. Mode 0666 lets the umask decide, as for any newly created file.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary)
@@ -120,7 +124,7 @@ bool WriteThenRename(const std::filesystem::path& target, std::string_view conte
         return false;
     }
     // The rename lives in the folder: until the folder is synced, a power loss may undo it.
-    return writecalls::SyncFolder(FolderOf(target).c_str()) == 0;
+    return writecalls::SyncFolder(FolderOf(target).c_str()) == 0 || NothingToSync(errno);
 }
 
 }  // namespace
