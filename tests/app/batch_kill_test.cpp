@@ -1,6 +1,7 @@
 // Batch runs of the built program killed (SIGKILL) at random moments, a few hundred times: after
 // each kill, ts.dat, ts.out and ondo.out are each either the old complete file or the new complete
 // file, never cut short or empty; the temporaries the killed runs left go with the next full run.
+// A run spends a millisecond or two of its tenth of a second writing: most kills are aimed there.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -118,13 +119,17 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
 
     std::mt19937 random(20261212);
     std::uniform_real_distribution<double> share(0, 1);
+    // Two kills in three aim at the moment the files are written, learnt as the kills go: later
+    // after a kill that left every file old, earlier after one that left every file new. The
+    // third kill falls anywhere in the run.
+    double aim = 0.9;
     int kills = 0;
     int between = 0;  // kills after which some files were new and some old: inside the writing
     const Clock::time_point deadline = Clock::now() + kTimeBudget;
     for (; kills < kKills && Clock::now() < deadline; ++kills) {
         WriteOldFiles();
-        // Most kills aim at the end of the run, where the files are written; the rest anywhere.
-        const double at = kills % 3 == 0 ? share(random) : 0.7 + 0.4 * share(random);
+        const bool aimed = kills % 3 != 0;
+        const double at = aimed ? aim * (0.97 + 0.06 * share(random)) : 1.1 * share(random);
         const pid_t child = Start();
         std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(at * runTime.count())));
         ::kill(child, SIGKILL);
@@ -138,6 +143,8 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
             else ASSERT_EQ(now, old) << kFiles[i] << " after kill " << kills << " is neither old nor new";
         }
         between += renewed > 0 && renewed < 3;
+        if (aimed && renewed == 0) aim *= 1.02;
+        if (aimed && renewed == 3) aim *= 0.98;
     }
     RecordProperty("kills", kills);
     RecordProperty("killsWhileWriting", between);
