@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Thermocline with its tests and benchmarks and runs the test suite, then builds and runs
-# the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz
+# target for a few seconds (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,3 +20,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+scripts/fuzz.sh -max_total_time=12

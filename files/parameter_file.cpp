@@ -1,10 +1,13 @@
 #include "files/parameter_file.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
 #include <initializer_list>
-#include <iterator>
 #include <string>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/atomic_text_file.h"
 #include "files/printf_text.h"
@@ -29,6 +32,41 @@ void ReadFloats(TScanfReader& reader, std::initializer_list<float*> fields)
         if (!reader.ReadFloat(*field)) return;
 }
 
+// The descriptor of ts.dat when it is a regular file. O_NONBLOCK keeps a FIFO without writer from
+// holding the open; the type is checked on the opened descriptor, so a swap after a look at the
+// name cannot slip a FIFO or a device in. A folder, a FIFO or a device has no twelve numbers to
+// give, or never ends: each counts as missing.
+int OpenRegularFile(const std::filesystem::path& file, off_t& size)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = info.st_size;
+    return fd;
+}
+
+// Reads no further than the size the file had when it was opened, so a file that keeps growing
+// (a runaway log) still ends. A read error ends the text like the end of the file.
+TScanfReader::TSource FileSource(int fd, off_t size)
+{
+    return [fd, left = size](char* buffer, std::size_t capacity) mutable -> std::size_t {
+        while (left > 0) {
+            std::size_t wanted = std::min(capacity, static_cast<std::size_t>(left));
+            ssize_t got = ::read(fd, buffer, wanted);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            left -= got;
+            return static_cast<std::size_t>(got);
+        }
+        left = 0;
+        return 0;
+    };
+}
+
 std::string FixedLine(std::initializer_list<float> values)
 {
     std::string line;
@@ -49,23 +87,26 @@ bool LoadParameters(TTankParameters& params, const LineSink& statusMemo,
 
 bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file)
 {
-    std::error_code ignored;
-    std::ifstream in;
-    // A folder of that name opens on this system but has nothing to read: treat it as missing.
-    if (!std::filesystem::is_directory(file, ignored)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
+    off_t size = 0;
+    int fd = OpenRegularFile(file, size);
+    if (fd < 0) {
         if (statusMemo) statusMemo("データファイル ts.dat をカレントドライブにおいて実行してください。");
         return false;
     }
-    TScanfReader reader(std::string(std::istreambuf_iterator<char>(in), {}));
+    TScanfReader reader(FileSource(fd, size));
+    ReadParameters(reader, params);
+    ::close(fd);
+    return true;
+}
 
+void ReadParameters(TScanfReader& reader, TTankParameters& params)
+{
     ReadInts(reader, {&params.InletType, &params.TankDivisions, &params.TimeDivisions});
     ReadFloats(reader, {&params.InitialTemp, &params.InletTemp, &params.LimitTemp,
                         &params.FlowRate});
     ReadFloats(reader, {&params.TankVolume, &params.WaterDepth, &params.InletSize,
                         &params.WeirWidth});
     ReadFloats(reader, {&params.Diffusivity});
-    return true;
 }
 
 bool SaveParameters(const TTankParameters& params, const LineSink& figuresMemo,

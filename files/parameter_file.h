@@ -3,18 +3,25 @@
 
 #include <filesystem>
 
+#include "files/scanf_reader.h"
 #include "files/tank_parameters.h"
 #include "platform/line_sink.h"
 
 // Reads <folder>/ts.dat into the record with scanf semantics: a number that is missing or does not
 // convert leaves its field as it was, and reading never skips a token it could not convert.
-// When the file cannot be opened, appends the missing-file line to the status memo and returns
-// false; the record is then untouched.
+// Reading streams and ends after the twelfth number, at the first byte no number can go on with,
+// or at the size the file had when opened, whichever comes first. When the file cannot be opened
+// or is not a regular file (a folder, a FIFO, a device), appends the missing-file line to the
+// status memo and returns false without waiting; the record is then untouched.
 bool LoadParameters(TTankParameters& params, const LineSink& statusMemo,
                     const std::filesystem::path& folder = ".");
 
 // The same from a file of any name.
 bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file);
+
+// The twelve reads of ts.dat in their order: "%d %d %d", "%f %f %f %f" twice, "%f". A read that
+// fails ends its own group; the next group starts where it stopped.
+void ReadParameters(TScanfReader& reader, TTankParameters& params);
 
 // Rewrites <folder>/ts.dat from the record. The old file is replaced only by a complete new one;
 // when that cannot be done, appends "File not found" to the figures memo, leaves the old file

@@ -1,14 +1,22 @@
 // Reading numbers from a text the way the C library's scanf "%d" and "%f" do, without its
-// locale: '.' is always the decimal separator.
+// locale: '.' is always the decimal separator. The text streams in through a fixed buffer, so
+// memory stays the same however long the text or any one number in it is.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class TScanfReader {
 public:
+    // Fills `buffer` with up to `capacity` further bytes of the text and returns how many; 0 ends
+    // the text.
+    using TSource = std::function<std::size_t(char* buffer, std::size_t capacity)>;
+
     explicit TScanfReader(std::string text);
+    explicit TScanfReader(TSource source);
 
     // "%d": skips whitespace, then an optional sign and decimal digits. A value beyond the 32-bit
     // range is held at the nearest end of it. On success stores into `field` and returns true.
@@ -24,11 +32,21 @@ public:
     // been consumed, the character that broke it has not, so the next read starts there again.
 
 private:
+    // The next character, or -1 at the end of the text.
+    int Peek()
+    {
+        if (pos_ == end_ && !Refill()) return -1;
+        return static_cast<unsigned char>(buffer_[pos_]);
+    }
+    void Advance() { ++pos_; }
+    bool Refill();
+
     void SkipWhitespace();
-    bool AtDigit() const;
-    void SkipDigits();
+    bool AtDigit();
     bool Accept(char c);
 
-    std::string text_;
+    TSource source_;
+    std::vector<char> buffer_;
     std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };

@@ -13,6 +13,7 @@ packages=(
   help2man librsvg2-bin           # the man page from --help, the PNG icons from the SVG
   desktop-file-utils appstream    # validate the installed menu entry and metainfo
   dpkg-dev file                   # dpkg-shlibdeps finds the Debian package's dependencies
+  clang-14 libclang-rt-14-dev     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
 )
 
 missing=()

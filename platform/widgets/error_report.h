@@ -14,5 +14,12 @@ using ErrorReporter = std::function<void(const std::string& text)>;
 // The message of one of the program's errors (or what() of any other) followed by ".".
 std::string ErrorReportText(const std::exception& error);
 
-// A modal message box with the error icon and one OK button, titled with the program's name.
+// The report as the message box shows it: a quoted text (the content of an edit, in a conversion
+// error) longer than 60 characters is cut to its first 60 and "…", so that a text pasted by
+// mistake cannot stretch the box beyond the screen. Other reports pass unchanged.
+std::string ShortenedForDisplay(const std::string& text);
+
+// A modal message box with the error icon and one OK button, titled with the program's name,
+// showing the report shortened for display. Reporters that are not a box (stderr in batch mode)
+// get the full text.
 void ShowErrorBox(QWidget* parent, const std::string& text);

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/conversions.h"
 #include "platform/errors.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
@@ -135,4 +137,88 @@ TEST(ErrorBoxTest, ShowsTheTextWithTheErrorIconAndOneOkButton)
     EXPECT_EQ(text.toStdString(), "0 による除算.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, 1);
+}
+
+namespace {
+
+struct ShortenCase {
+    const char* Name;
+    std::string Report;
+    std::string Shown;
+};
+
+void PrintTo(const ShortenCase& row, std::ostream* out) { *out << row.Name; }
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+const std::string kNotReal = "' は浮動小数点ではありません.";
+
+const ShortenCase kShortenCases[] = {
+    {"SixtyCharactersStay", "'" + Repeat("1", 60) + kNotReal, "'" + Repeat("1", 60) + kNotReal},
+    {"SixtyOneAreCut", "'" + Repeat("1", 61) + kNotReal, "'" + Repeat("1", 60) + "…" + kNotReal},
+    // Counted in characters: 61 kana are 183 bytes; a character outside the BMP is one, too.
+    {"WideCharactersCountOnce", "'" + Repeat("あ", 61) + kNotReal, "'" + Repeat("あ", 60) + "…" + kNotReal},
+    {"NoSurrogateCutInTwo", "'" + Repeat("𝑥", 70) + kNotReal, "'" + Repeat("𝑥", 60) + "…" + kNotReal},
+    // The quote ends at the last apostrophe.
+    {"ApostrophesInside", "'" + Repeat("a'", 40) + "' は整数ではありません.",
+     "'" + Repeat("a'", 30) + "…' は整数ではありません."},
+    {"UnquotedReportStays", Repeat("0 による除算", 20) + ".", Repeat("0 による除算", 20) + "."},
+};
+
+class ShortenedForDisplayTest : public testing::TestWithParam<ShortenCase> {};
+
+}  // namespace
+
+TEST_P(ShortenedForDisplayTest, QuotedTextCutAtSixtyCharacters)
+{
+    EXPECT_EQ(ShortenedForDisplay(GetParam().Report), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ShortenedForDisplayTest, testing::ValuesIn(kShortenCases),
+                         [](const testing::TestParamInfo<ShortenCase>& info) { return info.param.Name; });
+
+// A huge text pasted into an edit: the message box shows the report with the quote cut short and
+// stays within the screen; a reporter of its own (batch mode's stderr) gets every character.
+TEST(ErrorBoxTest, HugeEditTextIsShortenedInTheBoxOnly)
+{
+    TForm form(300, 100, "huge", "ＭＳ Ｐゴシック", 12);
+    auto* edit = new TEdit(&form);
+    edit->setMaxLength(1000000);
+    const std::string huge = Repeat("1234567890", 100000);
+    edit->SetText(huge);
+    auto* button = new TButton(form, "実行");
+    button->OnClick = [edit] { StrToFloat(edit->Text()); };
+    form.show();
+
+    QString shown;
+    int boxWidth = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box == nullptr || !box->isVisible()) continue;
+            shown = box->text();
+            boxWidth = box->width();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    answer.stop();
+
+    EXPECT_EQ(shown.toStdString(), "'" + huge.substr(0, 60) + "…" + kNotReal);
+    ASSERT_NE(form.screen(), nullptr);
+    EXPECT_GT(boxWidth, 0);
+    EXPECT_LE(boxWidth, form.screen()->availableGeometry().width());
+
+    std::vector<std::string> reports;
+    form.SetErrorReporter([&reports](const std::string& text) { reports.push_back(text); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(reports, std::vector<std::string>{"'" + huge + kNotReal});
 }
