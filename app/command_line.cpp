@@ -14,11 +14,10 @@ TCommandLine Only(TProgramMode mode)
 }
 
 // Each switch at most once, as the usage line shows them.
-template <typename Option>
-Option* Once(Option* option)
-{
-    return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-}
+CLI::Option* Once(CLI::Option* option) { return option->multi_option_policy(CLI::MultiOptionPolicy::Throw); }
+
+// A switch without a value: "--batch=0" is no way to say "no batch", just a bad word.
+CLI::Option* Switch(CLI::Option* option) { return Once(option)->disable_flag_override(); }
 
 }  // namespace
 
@@ -33,11 +32,11 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     CLI::App app;
     app.set_help_flag();
     bool help = false;
-    Once(app.add_flag("-h,--help", help));
-    Once(app.add_flag("--version", version));
-    Once(app.add_flag("--batch", batch));
-    Once(app.add_flag("--check", check));
-    Once(app.add_flag("--desktop", command.DesktopFolder));
+    Switch(app.add_flag("-h,--help", help));
+    Switch(app.add_flag("--version", version));
+    Switch(app.add_flag("--batch", batch));
+    Switch(app.add_flag("--check", check));
+    Switch(app.add_flag("--desktop", command.DesktopFolder));
     CLI::Option* chart = Once(app.add_option("--chart", command.ChartFile));
     CLI::Option* csv = Once(app.add_option("--csv", command.CsvFile));
     try {

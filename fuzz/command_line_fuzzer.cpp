@@ -1,7 +1,8 @@
-// ParseCommandLine over any argument list (the input split at NUL bytes): help only when asked
-// for; batch mode holds exactly the files named after --chart and --csv, every other argument
-// being a flag; a refused or help line carries no file; and the line rebuilt from a batch result
-// parses to the same result.
+// ParseCommandLine over any argument list (the input split at NUL bytes): a mode only when its
+// switch is there (help, version, check, batch; sweep only as the first word), the window only
+// for no arguments, --desktop or the "--" that ends the switches; a refused or help line carries no file; and the line rebuilt
+// from a batch result parses to the same result.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,14 +22,16 @@ TCommandLine Parse(const std::vector<std::string>& arguments)
 
 bool Same(const TCommandLine& a, const TCommandLine& b)
 {
-    return a.Mode == b.Mode && a.ChartFile == b.ChartFile && a.CsvFile == b.CsvFile;
+    return a.Mode == b.Mode && a.ChartFile == b.ChartFile && a.CsvFile == b.CsvFile &&
+           a.DesktopFolder == b.DesktopFolder;
 }
 
-int Count(const std::vector<std::string>& arguments, const std::string& wanted)
+// Some argument is the switch, or the switch with a value after '='.
+bool HasSwitch(const std::vector<std::string>& arguments, const std::string& name)
 {
-    int count = 0;
-    for (const std::string& argument : arguments) count += argument == wanted;
-    return count;
+    for (const std::string& argument : arguments)
+        if (argument == name || argument.rfind(name + "=", 0) == 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -45,32 +48,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TCommandLine command = Parse(arguments);
     if (!Same(command, Parse(arguments))) std::abort();
+    if (command.Mode != TProgramMode::Batch && (!command.ChartFile.empty() || !command.CsvFile.empty()))
+        std::abort();
 
     switch (command.Mode) {
     case TProgramMode::Window:
-        if (!arguments.empty()) std::abort();
+        // "--" only ends the switches; nothing may follow it.
+        for (const std::string& argument : arguments)
+            if (argument.rfind("--desktop", 0) != 0 && argument != "--") std::abort();
         break;
     case TProgramMode::Help:
-        if (Count(arguments, "--help") + Count(arguments, "-h") == 0) std::abort();
-        [[fallthrough]];
+        // -h may stand first in a cluster of short switches.
+        if (!HasSwitch(arguments, "--help") &&
+            std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.rfind("-h", 0) == 0; }))
+            std::abort();
+        break;
+    case TProgramMode::Version:
+        if (!HasSwitch(arguments, "--version")) std::abort();
+        break;
+    case TProgramMode::Check:
+        if (!HasSwitch(arguments, "--check")) std::abort();
+        break;
+    case TProgramMode::Sweep:
+        if (arguments.empty() || arguments.front() != "sweep") std::abort();
+        break;
     case TProgramMode::BadUsage:
-        if (!command.ChartFile.empty() || !command.CsvFile.empty()) std::abort();
         break;
     case TProgramMode::Batch: {
-        if (Count(arguments, "--batch") < 1) std::abort();
-        // Every argument is a flag or the file after one, and the files are the ones named.
+        if (!HasSwitch(arguments, "--batch")) std::abort();
         std::vector<std::string> rebuilt{"--batch"};
-        for (std::size_t i = 0; i < arguments.size(); ++i) {
-            const std::string& argument = arguments[i];
-            if (argument == "--chart" || argument == "--csv") {
-                if (i + 1 >= arguments.size()) std::abort();
-                const std::string& file = arguments[++i];
-                if (file != (argument == "--chart" ? command.ChartFile : command.CsvFile)) std::abort();
-                rebuilt.insert(rebuilt.end(), {argument, file});
-            } else if (argument != "--batch") {
-                std::abort();
-            }
-        }
+        if (!command.ChartFile.empty()) rebuilt.push_back("--chart=" + command.ChartFile);
+        if (!command.CsvFile.empty()) rebuilt.push_back("--csv=" + command.CsvFile);
+        if (command.DesktopFolder) rebuilt.push_back("--desktop");
         if (!Same(Parse(rebuilt), command)) std::abort();
         break;
     }
