@@ -108,15 +108,16 @@ bool WriteThenRename(const std::filesystem::path& target, std::string_view conte
 {
     struct stat targetStat {};
     bool targetExists = ::stat(target.c_str(), &targetStat) == 0;
-    if (targetExists && ::access(target.c_str(), W_OK) != 0) return false;
+    // Only a regular file is replaced: a rename over /dev/null or a FIFO would put a plain file
+    // where the device or the pipe was.
+    if (targetExists && (!S_ISREG(targetStat.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
 
     RemoveAbandonedTemporaries(target);
     std::filesystem::path temporary;
     int fd = CreateTemporary(target, temporary);
     if (fd < 0) return false;
 
-    bool written = (!targetExists || !S_ISREG(targetStat.st_mode) ||
-                    ::fchmod(fd, targetStat.st_mode & 07777) == 0) &&
+    bool written = (!targetExists || ::fchmod(fd, targetStat.st_mode & 07777) == 0) &&
                    WriteAll(fd, content) && writecalls::Fsync(fd) == 0;
     bool closed = writecalls::Close(fd) == 0;
     if (!written || !closed || writecalls::Rename(temporary.c_str(), target.c_str()) != 0) {

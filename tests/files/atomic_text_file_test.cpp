@@ -66,6 +66,16 @@ TEST_F(ReplaceTextFileTest, TargetThatIsAFolderStaysAsItWas)
     EXPECT_EQ(folder.Read("ts.dat/keep"), "kept");
 }
 
+// A save aimed at a device or a pipe (a user's /dev/null) must not put a plain file in its place.
+TEST_F(ReplaceTextFileTest, TargetThatIsAPipeStaysAPipe)
+{
+    ASSERT_EQ(::mkfifo((folder.Path() / "results.csv").c_str(), 0600), 0);
+    EXPECT_FALSE(ReplaceTextFile(folder.Path() / "results.csv", "new", figures.Sink()));
+    EXPECT_EQ(figures.lines, Names{"File not found"});
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "results.csv"));
+    EXPECT_EQ(folder.Names(), Names{"results.csv"});
+}
+
 TEST_F(ReplaceTextFileTest, MissingFolderFails)
 {
     EXPECT_FALSE(ReplaceTextFile(folder.Path() / "absent" / "ts.dat", "new", figures.Sink()));
