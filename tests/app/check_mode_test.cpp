@@ -14,13 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "program_run.h"
+
 namespace {
 
-struct CheckRun {
-    int ExitCode = -1;
-    std::vector<std::string> Out;
-    std::vector<std::string> Err;
-
+struct CheckRun : TProgramRun {
     bool HasLine(const std::string& line) const { return std::find(Out.begin(), Out.end(), line) != Out.end(); }
     std::optional<std::string> Value(const std::string& key) const
     {
@@ -30,57 +28,21 @@ struct CheckRun {
     }
 };
 
-std::vector<std::string> LinesOf(const QByteArray& bytes)
-{
-    std::vector<std::string> lines;
-    for (const QByteArray& line : bytes.split('\n')) lines.push_back(line.toStdString());
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
 class CheckModeTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "thermocline-check-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    void WriteTsDat(const std::string& content) const { std::ofstream(folder_ / "ts.dat", std::ios::binary) << content; }
-
-    std::string ReadTsDat() const
-    {
-        std::ifstream in(folder_ / "ts.dat", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void WriteTsDat(const std::string& content) const { temp_.Write("ts.dat", content); }
+    std::string ReadTsDat() const { return temp_.Read("ts.dat"); }
 
     // Without any display: the check needs none.
     CheckRun Run(const QStringList& arguments = {QStringLiteral("--check")}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
-        QProcess program;
-        program.setWorkingDirectory(QString::fromStdString(folder_.string()));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(THERMOCLINE_PROGRAM), arguments);
-        if (!program.waitForFinished(60000)) {
-            program.kill();
-            program.waitForFinished();
-            ADD_FAILURE() << "the program did not finish";
-            return {};
-        }
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(), LinesOf(program.readAllStandardOutput()), LinesOf(program.readAllStandardError())};
+        return {RunProgram(folder_, arguments, environment)};
     }
 
-    std::filesystem::path folder_;
+    TTestFolder temp_;
+    const std::filesystem::path& folder_ = temp_.Path();
 };
 
 // examples/ts.dat: 1000 tank and 6000 time divisions, 15 -> 45 °C, 2 m³/h into 20 m³, 2.5 m deep,
