@@ -41,7 +41,6 @@ TDiagnosticsIndicator::TDiagnosticsIndicator(TForm1& form, QWidget* parent) : QL
         connect(edit, &QLineEdit::textChanged, this, restart);
     for (QRadioButton* item : form.RadioGroup1->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, restart);
-    ShowInputVerdict();
 }
 
 void TDiagnosticsIndicator::ShowInputVerdict() { show(diagnoseTypedInputs()); }
@@ -56,7 +55,7 @@ TDiagnosis TDiagnosticsIndicator::diagnoseTypedInputs() const
 {
     const bool pipe = form_.RadioGroup1->ItemIndex() == 0;
     TInputTexts typed;
-    TextOf(typed, TInputField::InletType) = pipe ? "0" : "1";
+    TextOf(typed, TInputField::InletType) = std::string(1, pipe ? '0' : '1');
     TextOf(typed, TInputField::TankDivisions) = form_.Edit1->Text();
     TextOf(typed, TInputField::TimeDivisions) = form_.Edit2->Text();
     TextOf(typed, TInputField::InitialTemp) = form_.Edit3->Text();

@@ -14,6 +14,7 @@ class TForm1;
 
 class TDiagnosticsIndicator : public QLabel {
 public:
+    // Shows nothing until the first verdict: call ShowInputVerdict once it has its width.
     TDiagnosticsIndicator(TForm1& form, QWidget* parent);
 
     // The verdict on what the edits hold now.

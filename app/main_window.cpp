@@ -70,11 +70,11 @@ void TMainWindow::makeLabelsReadable()
 
 void TMainWindow::createActions()
 {
-    saveChartAction_ = new QAction(QStringLiteral("図をPNGで保存(&P)..."), this);
+    saveChartAction_ = new QAction(QStringLiteral("図をPNGで保存(&P)…"), this);
     saveChartAction_->setShortcut(QKeySequence::Save);
     connect(saveChartAction_, &QAction::triggered, this, &TMainWindow::askChartFile);
 
-    saveCsvAction_ = new QAction(QStringLiteral("結果をCSVで保存(&C)..."), this);
+    saveCsvAction_ = new QAction(QStringLiteral("結果をCSVで保存(&C)…"), this);
     saveCsvAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveCsvAction_->setEnabled(false);  // until a run has finished
     connect(saveCsvAction_, &QAction::triggered, this, &TMainWindow::askCsvFile);
