@@ -2,6 +2,7 @@
 // form alone does, progress and cancel, closing during a run, the menus and the exports.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "app/diagnostics_indicator.h"
@@ -262,7 +264,11 @@ TEST_P(CancelWayTest, LongRunKeepsTheWindowAliveUntilCancelled)
     std::string progressDuringRun;
     PaintWatch watch(form, [&paints] { ++paints; });
     QTimer ticker;
+    QElapsedTimer sinceLastTick;
+    qint64 longestGapMs = 0;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (ticks > 0) longestGapMs = std::max(longestGapMs, sinceLastTick.elapsed());
+        sinceLastTick.start();
         ++ticks;
         form.update();
         inputsRestedDuringRun = inputsRestedDuringRun && !form.Edit1->isEnabled() && !form.Button1->isEnabled();
@@ -276,6 +282,10 @@ TEST_P(CancelWayTest, LongRunKeepsTheWindowAliveUntilCancelled)
     ticker.stop();
 
     EXPECT_GE(ticks, 25);
+    // A 20 ms timer keeps its beat while the model steps (a generous bound: sanitizer builds and
+    // a busy machine stretch it).
+    EXPECT_LT(longestGapMs, 500) << "the event loop stalled";
+    std::cout << "longest gap between 20 ms ticks during the run: " << longestGapMs << " ms\n";
     EXPECT_GE(paints, 10) << "the form repaints during the run";
     EXPECT_TRUE(inputsRestedDuringRun);
     // Step j of N, the percentage, the time elapsed and the time left.
