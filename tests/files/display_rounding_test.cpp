@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/files/same_record.h"
+
 #include "platform/errors.h"
 
 namespace {
@@ -30,23 +32,6 @@ TTankParameters Loaded()
     return p;
 }
 
-void ExpectSame(const TTankParameters& actual, const TTankParameters& expected)
-{
-    EXPECT_EQ(actual.InletType, expected.InletType);
-    EXPECT_EQ(actual.TankDivisions, expected.TankDivisions);
-    EXPECT_EQ(actual.TimeDivisions, expected.TimeDivisions);
-    EXPECT_EQ(actual.InitialTemp, expected.InitialTemp);
-    EXPECT_EQ(actual.InletTemp, expected.InletTemp);
-    EXPECT_EQ(actual.LimitTemp, expected.LimitTemp);
-    EXPECT_EQ(actual.FlowRate, expected.FlowRate);
-    EXPECT_EQ(actual.TankVolume, expected.TankVolume);
-    EXPECT_EQ(actual.WaterDepth, expected.WaterDepth);
-    EXPECT_EQ(actual.InletSize, expected.InletSize);
-    EXPECT_EQ(actual.WeirWidth, expected.WeirWidth);
-    EXPECT_EQ(actual.Diffusivity, expected.Diffusivity);
-    EXPECT_EQ(actual.SnapshotInterval, expected.SnapshotInterval);
-}
-
 }  // namespace
 
 TEST(AsShownAndReadBack, PipeInletRoundsEveryShownReal)
@@ -58,7 +43,7 @@ TEST(AsShownAndReadBack, PipeInletRoundsEveryShownReal)
     expected.FlowRate = 36.0f;
     expected.WaterDepth = 2.001f;
     expected.Diffusivity = 0.0005f;  // WeirWidth is not shown for a pipe and stays as loaded
-    ExpectSame(AsShownAndReadBack(Loaded()), expected);
+    ExpectSameRecord(AsShownAndReadBack(Loaded()), expected);
 }
 
 TEST(AsShownAndReadBack, SlotInletAlsoRoundsTheWeirWidth)
@@ -80,7 +65,7 @@ TEST(AsShownAndReadBack, RefusedDivisionsReadNothingElse)
         loaded.InletType = 5;
         TTankParameters expected = loaded;
         expected.InletType = 1;
-        ExpectSame(AsShownAndReadBack(loaded), expected);
+        ExpectSameRecord(AsShownAndReadBack(loaded), expected);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/files/same_record.h"
+
 #include "files/parameter_file.h"
 #include "temp_folder.h"
 
@@ -57,23 +59,6 @@ const std::string kSampleFile =
     "5.000000 15.000000 6.000000 36.000000\r\n"
     "500.000000 10.000000 0.200000 1.000000\r\n"
     "0.000540\r\n";
-
-void ExpectSameRecord(const TTankParameters& actual, const TTankParameters& expected)
-{
-    EXPECT_EQ(actual.InletType, expected.InletType);
-    EXPECT_EQ(actual.TankDivisions, expected.TankDivisions);
-    EXPECT_EQ(actual.TimeDivisions, expected.TimeDivisions);
-    EXPECT_EQ(actual.InitialTemp, expected.InitialTemp);
-    EXPECT_EQ(actual.InletTemp, expected.InletTemp);
-    EXPECT_EQ(actual.LimitTemp, expected.LimitTemp);
-    EXPECT_EQ(actual.FlowRate, expected.FlowRate);
-    EXPECT_EQ(actual.TankVolume, expected.TankVolume);
-    EXPECT_EQ(actual.WaterDepth, expected.WaterDepth);
-    EXPECT_EQ(actual.InletSize, expected.InletSize);
-    EXPECT_EQ(actual.WeirWidth, expected.WeirWidth);
-    EXPECT_EQ(actual.Diffusivity, expected.Diffusivity);
-    EXPECT_EQ(actual.SnapshotInterval, expected.SnapshotInterval);
-}
 
 struct TLoadCase {
     const char* name;
