@@ -11,6 +11,7 @@
 #endif
 
 #include "model/single_rounding.h"
+#include "model/stencil_head.h"
 #include "model/stencil_runs.h"
 #include "model/tank_results.h"
 
@@ -100,13 +101,15 @@ TStencil MakeStencil(float k, float depthRatio, float gridStep, float timeStep)
     return stencil;
 }
 
-// Nearly every node goes through the kernel (UpdateRegularRun), the far tail ahead of the front
-// too: there θ falls to 1e-40 and below and the terms become subnormal singles, which the
-// floating-point unit of many CPUs loads and stores only through microcode assists of hundreds of
-// cycles, so the kernel rounds and reads them another way, on a branch that predicts well since
-// the tail is contiguous. It leaves only nodes near overflow to UpdateAnyNode. Beyond the tail,
-// where the profile and the previous terms are still exactly zero, the update provably stores
-// zeros, and is not computed.
+// Most nodes lie in the head, from the edge of the mixing layer to where the front's far tail
+// begins: their bounds are checked for the whole head in one vectorised pass, and the kernel
+// (UpdateHeadRun) then tests nothing per node. The far tail goes through UpdateRegularRun: there θ
+// falls to 1e-40 and below and the terms become subnormal singles, which the floating-point unit
+// of many CPUs loads and stores only through microcode assists of hundreds of cycles, so that
+// kernel rounds and reads them another way, on a branch that predicts well since the tail is
+// contiguous. It leaves only nodes near overflow to UpdateAnyNode. Beyond the tail, where the
+// profile and the previous terms are still exactly zero, the update provably stores zeros, and is
+// not computed.
 bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t first,
                      std::int32_t last)
 {
@@ -127,7 +130,9 @@ bool UpdateNodeRange(const TStencil& stencil, const TStencilArrays& arrays, std:
     std::array<double, kMaxTankDivisions + 2> eightTheta, sixteenTheta;
     FormEightAndSixteenTheta(arrays.Theta, eightTheta.data(), sixteenTheta.data(), first - 1, last + 1);
     const TRegularRun run{eightTheta.data(), sixteenTheta.data(), halfTimeStep};
-    for (std::int32_t i = first; i <= last; ++i) {
+    const std::int32_t headEnd = LastOfHead(arrays, HeadBounds(stencil), first, last);
+    UpdateHeadRun(stencil, run, arrays, first, headEnd);
+    for (std::int32_t i = headEnd + 1; i <= last; ++i) {
         i = UpdateRegularRun(stencil, run, arrays, i, last);
         if (i <= last) finite &= UpdateAnyNode(stencil, arrays, i);
     }

@@ -289,7 +289,75 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
     return static_cast<std::int32_t>(node);
 }
 
+// UpdateRegularRun's common path alone, for nodes whose products are known to be regular and
+// never below 2^-126 and whose previous terms are known not to be subnormal: nothing is classified
+// and nothing is stored but D, A and θ'. Per node, x87 stack top first:
+//   Dp − Ap                                                   o · cA · cD
+//   16θ[i−1] − θ[i−2], − 30θ[i], + 16θ[i+1], − θ[i+2], · cD   → D stored as single
+//   θ[i−2] − 8θ[i−1], + 8θ[i+1], − θ[i+2], · cA                → A stored as single
+//   D − A read back, ·3 − o, ·(dt/2), + θ[i]                  → θ' stored as double
+void UpdateHeadRun(const TStencil& stencil, const TRegularRun& run, const TStencilArrays& arrays,
+                   std::int32_t first, std::int32_t last)
+{
+    if (first > last) return;
+    TKernelBlock block{stencil.DiffusionCoefficient, stencil.AdvectionCoefficient, 30.0f, 3.0f,
+                       run.HalfTimeStep, 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0};
+    long node = first;
+    const long lastNode = last;
+    asm volatile(
+        "fldt   %c[cD](%[b])\n\t"
+        "fldt   %c[cA](%[b])\n"
+        "1:\n\t"
+        "flds   (%[p],%[i],4)\n\t"          // Dp
+        "fsubs  (%[q],%[i],4)\n\t"          // o = Dp − Ap
+        "fldl   -8(%[s],%[i],8)\n\t"        // 16θ[i−1]
+        "fsubl  -16(%[t],%[i],8)\n\t"       // − θ[i−2]
+        "fldl   (%[t],%[i],8)\n\t"          // θ[i]
+        "fmuls  %c[k30](%[b])\n\t"          // 30θ[i]
+        "fsubrp %%st, %%st(1)\n\t"          // (16θ[i−1] − θ[i−2]) − 30θ[i]
+        "faddl  8(%[s],%[i],8)\n\t"         // + 16θ[i+1]
+        "fsubl  16(%[t],%[i],8)\n\t"        // − θ[i+2]
+        "fmul   %%st(3), %%st\n\t"          // · cD
+        "fstps  (%[p],%[i],4)\n\t"          // D
+        "fldl   -16(%[t],%[i],8)\n\t"       // θ[i−2]
+        "fsubl  -8(%[e],%[i],8)\n\t"        // − 8θ[i−1]
+        "faddl  8(%[e],%[i],8)\n\t"         // + 8θ[i+1]
+        "fsubl  16(%[t],%[i],8)\n\t"        // − θ[i+2]
+        "fmul   %%st(2), %%st\n\t"          // · cA
+        "fstps  (%[q],%[i],4)\n\t"          // A
+        "flds   (%[p],%[i],4)\n\t"          // D
+        "fsubs  (%[q],%[i],4)\n\t"          // D − A
+        "fmuls  %c[k3](%[b])\n\t"           // ·3
+        "fsubp  %%st, %%st(1)\n\t"          // − o
+        "fmuls  %c[hdt](%[b])\n\t"          // ·(dt/2)
+        "faddl  (%[t],%[i],8)\n\t"          // + θ[i]
+        "fstpl  (%[n],%[i],8)\n\t"          // θ'
+        "addq   $1, %[i]\n\t"
+        "cmpq   %[last], %[i]\n\t"
+        "jle    1b\n\t"
+        "fstp   %%st(0)\n\t"
+        "fstp   %%st(0)"
+        : [i] "+r"(node)
+        : [t] "r"(arrays.Theta), [e] "r"(run.EightTheta), [s] "r"(run.SixteenTheta),
+          [n] "r"(arrays.ThetaNext), [p] "r"(arrays.DiffusionPrev), [q] "r"(arrays.AdvectionPrev),
+          [b] "r"(&block), [last] "r"(lastNode),
+          [cD] "i"(offsetof(TKernelBlock, DiffusionCoefficient)),
+          [cA] "i"(offsetof(TKernelBlock, AdvectionCoefficient)),
+          [k30] "i"(offsetof(TKernelBlock, Thirty)), [k3] "i"(offsetof(TKernelBlock, Three)),
+          [hdt] "i"(offsetof(TKernelBlock, HalfTimeStep))
+        : "memory", "cc", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+}
+
 #else
+
+void UpdateHeadRun(const TStencil& stencil, const TRegularRun& run, const TStencilArrays& arrays,
+                   std::int32_t first, std::int32_t last)
+{
+    for (std::int32_t i = first; i <= last; ++i) {
+        i = UpdateRegularRun(stencil, run, arrays, i, last);
+        if (i <= last) UpdateAnyNode(stencil, arrays, i);
+    }
+}
 
 std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
                               const TStencilArrays& arrays, std::int32_t first, std::int32_t last)

@@ -33,6 +33,13 @@ std::int32_t UpdateRegularRunPortable(const TStencil& stencil, const TRegularRun
                                       const TStencilArrays& arrays, std::int32_t first,
                                       std::int32_t last);
 
+// Nodes first to last known in advance to be regular, with every product zero or a normal single
+// and normal singles as previous terms (the head of UpdateNodeRange): UpdateRegularRun's
+// arithmetic without any test per node. Where the assembly kernel is not built, UpdateRegularRun
+// and UpdateAnyNode themselves.
+void UpdateHeadRun(const TStencil& stencil, const TRegularRun& run, const TStencilArrays& arrays,
+                   std::int32_t first, std::int32_t last);
+
 // Node i of any values, literally as the formula reads; singles below the normal range are
 // rounded and read back without the unit seeing a subnormal single. Returns whether every value
 // it stored is finite.

@@ -23,6 +23,7 @@
 #include "model/inlet_figures.h"
 #include "model/profile_advance.h"
 #include "model/single_rounding.h"
+#include "model/stencil_head.h"
 #include "model/stencil_reference.h"
 #include "model/stencil_runs.h"
 
@@ -341,7 +342,7 @@ TEST(StencilAgainstReference, RealProfilesOfTheLongRun)
     advance.ResetProfiles();
     const int every = LongChecks() ? 1 : 25;
     const int nx = params.TankDivisions;
-    std::int64_t compared = 0;
+    std::int64_t compared = 0, updated = 0, inHead = 0;
     NodeArrays before;
     for (int step = 1; step <= params.TimeDivisions; ++step) {
         const bool check = step % every == 0;
@@ -370,11 +371,15 @@ TEST(StencilAgainstReference, RealProfilesOfTheLongRun)
             ASSERT_EQ(Bits(after.AdvectionPrev[i]), Bits(plain.advectionPrev[i])) << "step " << step << ", node " << i;
         }
         compared += nx - edge;
+        updated += nx - edge;
+        inHead += LastOfHead(before.View(), HeadBounds(s), edge + 1, nx) - edge;
         // The same inputs once more through UpdateNodeRange alone.
         if (step % (every * 40) == 0) compared += ExpectSameAsReference(s, before, edge + 1, nx).nodes;
     }
     RecordProperty("nodes", std::to_string(compared));
     EXPECT_GT(compared, LongChecks() ? 65'000'000 : 2'500'000);
+    // The fast path carries the run: the rest is the front's far tail and the zeros beyond it.
+    EXPECT_GT(inHead, updated / 2);
 }
 
 TEST(StencilAgainstReference, AdversarialNodes)
@@ -448,4 +453,105 @@ TEST(StencilAgainstReference, ZeroTailAndSignedZeros)
             EXPECT_FALSE(HasFailure()) << "coefficient sign " << double(sign) << ", zero " << zero;
         }
     }
+}
+
+// Profiles of one scale each, swept over the whole double range for coefficients of very different
+// sizes: where θ meets the head's bounds, products land next to 2^-125 or overflow. Smooth, flat
+// (zero sums) and one-ulp-kinked windows, with now and then a previous term that is zero,
+// subnormal or at the edge of the normal range.
+TEST(StencilAgainstReference, HeadAtTheEdgesOfItsBounds)
+{
+    const struct {
+        Extended diffusion, advection;
+    } coefficients[] = {
+        {23.148148148148148148L, 83.333333333333333333L},  // the long run's
+        {0x1.8p-890L, 0x1p-889L},                           // smallest the kernel takes
+        {0x1.2p-880L, 0.0L},
+        {1e-3L, 1e5L},
+        {0x1.fffffffffffffffep100L, 0x1p-100L},
+        {0x1.4p600L, -3.0L},
+        {-0.75L, 0x1.3p-20L},
+    };
+    std::mt19937_64 random(5);
+    auto fraction = [&] { return double(random() >> 12) * 0x1p-52; };
+    std::int64_t nodes = 0, inHead = 0, overflows = 0;
+    for (const auto& c : coefficients) {
+        TStencil s;
+        s.DiffusionCoefficient = c.diffusion;
+        s.AdvectionCoefficient = c.advection;
+        s.TimeStep = 0.001f;
+        for (int exponent = -1074; exponent <= 1023; exponent += 3) {
+            NodeArrays arrays;
+            double* t = arrays.Theta();
+            const int last = 96;
+            for (int j = -1; j <= last + 2; ++j) {
+                const int shape = j / 16 % 3;
+                const double scale = std::ldexp(1.0, exponent - int(random() % 3));
+                if (shape == 0) t[j] = (1 + fraction()) * scale * ((j / 5) % 2 ? 1 : -1);  // rough
+                if (shape == 1) t[j] = scale;                                                // flat
+                if (shape == 2) t[j] = j % 7 ? scale : std::nextafter(scale, 2 * scale);     // kinked
+            }
+            for (int i = 0; i <= last; ++i) {
+                arrays.diffusionPrev[i] = float(1 + fraction()) * 1e-3f;
+                arrays.advectionPrev[i] = -float(fraction());
+            }
+            const float oddTerms[] = {0.0f, -0.0f, FLT_MIN, std::nextafter(FLT_MIN, 0.0f), 0x1p-149f};
+            if (exponent % 2) {
+                arrays.diffusionPrev[1 + random() % last] = oddTerms[random() % 5];
+                arrays.advectionPrev[1 + random() % last] = oddTerms[random() % 5];
+            }
+            inHead += LastOfHead(arrays.View(), HeadBounds(s), 1, last);
+            const Compared compared = ExpectSameAsReference(s, arrays, 1, last);
+            nodes += compared.nodes;
+            overflows += compared.overflows;
+            if (HasFailure()) return;
+        }
+    }
+    // Both sides of both bounds were reached.
+    EXPECT_GT(inHead, nodes / 50);
+    EXPECT_LT(inHead, nodes * 9 / 10);
+    EXPECT_GT(overflows, 1000);
+}
+
+// Where the head ends, for every position of the first node that spoils it: SSE blocks of four,
+// the lane found in a block, and the nodes after the last full block.
+TEST(StencilHead, EndsBeforeTheFirstNodeOutOfBounds)
+{
+    TStencil s;
+    s.DiffusionCoefficient = 23.148148148148148148L;
+    s.AdvectionCoefficient = 83.333333333333333333L;
+    s.TimeStep = 0.001f;
+    const THeadBounds bounds = HeadBounds(s);
+    const int first = 5;
+    for (int last = first; last <= first + 13; ++last) {
+        NodeArrays clean;
+        for (int j = -1; j <= 1002; ++j) clean.Theta()[j] = 0.25 + j * 0x1p-20;
+        clean.diffusionPrev.fill(2e-3f);
+        clean.advectionPrev.fill(-5e-4f);
+        EXPECT_EQ(LastOfHead(clean.View(), bounds, first, last), last);
+        for (int at = first - 2; at <= last + 2; ++at) {
+            // A θ out of bounds ends the head before the first node whose window holds it.
+            const int lastWithout = std::min(last, at - 3);
+            for (const double spoiler : {0.0, -0.0, 0x1p-200, 0x1p900, double(INFINITY), double(NAN)}) {
+                NodeArrays a = clean;
+                a.Theta()[at] = spoiler;
+                EXPECT_EQ(LastOfHead(a.View(), bounds, first, last), std::max(first - 1, lastWithout))
+                    << "theta " << spoiler << " at " << at << ", last " << last;
+            }
+            if (at < first || at > last) continue;
+            // A previous term that is not a normal single ends it before its own node.
+            for (const float spoiler : {0.0f, -0.0f, 0x1p-140f, -FLT_MIN / 2, INFINITY}) {
+                NodeArrays d = clean, v = clean;
+                d.diffusionPrev[at] = spoiler;
+                v.advectionPrev[at] = spoiler;
+                EXPECT_EQ(LastOfHead(d.View(), bounds, first, last), at - 1) << spoiler << " at " << at;
+                EXPECT_EQ(LastOfHead(v.View(), bounds, first, last), at - 1) << spoiler << " at " << at;
+            }
+        }
+    }
+    // Coefficients whose bounds leave the double range admit no node.
+    s.AdvectionCoefficient = 0x1p1200L;
+    NodeArrays any;
+    any.Theta()[3] = 1;
+    EXPECT_EQ(LastOfHead(any.View(), HeadBounds(s), 5, 20), 4);
 }
