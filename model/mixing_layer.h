@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/checked_math.h"
+
 // The layer of one time step, worked out afresh at the start of every step.
 struct TMixingLayer {
     float MixingDepth = 0;      // fraction of the water depth, fitted to the node grid
@@ -28,3 +30,20 @@ std::int32_t MixingNodesAt(const TMixingInputs& inputs, std::int32_t step);
 // Throws EInvalidOp when the layer spans exactly one spacing or Ar_in gives no finite depth, and
 // EZeroDivide for a zero DepthRatio.
 TMixingLayer UpdateMixingLayer(const TMixingInputs& inputs, std::int32_t step, const double* theta);
+
+// UpdateMixingLayer step after step through one run, to the same bits and faults, with what does
+// not change between steps worked out once and nodes 2 to N summed run by run.
+class TMixingLayerSteps {
+public:
+    explicit TMixingLayerSteps(const TMixingInputs& inputs) : inputs_(inputs) {}
+    TMixingLayer Update(std::int32_t step, const double* theta);
+
+private:
+    TMixingInputs inputs_;
+    bool depthReady_ = false;
+    Extended baseDepth_ = 0;
+    Extended growthPerStep_ = 0;
+    std::int32_t relaxationNodes_ = -1;  // N of the depth and decay below; none yet
+    float mixingDepth_ = 0;
+    double decay_ = 0;
+};

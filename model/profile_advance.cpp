@@ -2,19 +2,30 @@
 
 #include "platform/checked_math.h"
 
+namespace {
+
+TMixingInputs MixingInputs(const TTankParameters& params, const TTankResults& results, TStepSizes steps)
+{
+    TMixingInputs mixing;
+    mixing.InletType = params.InletType;
+    mixing.TankDivisions = params.TankDivisions;
+    mixing.Ar_in = results.Ar_in;
+    mixing.DepthRatio = results.DepthRatio;
+    mixing.TimeStep = steps.TimeStep;
+    return mixing;
+}
+
+}  // namespace
+
 TProfileAdvance::TProfileAdvance(const TTankParameters& params, const TTankResults& results,
                                  TStepSizes steps)
-    : tankDivisions_(params.TankDivisions),
+    : mixing_(MixingInputs(params, results, steps)),
+      tankDivisions_(params.TankDivisions),
       timeDivisions_(params.TimeDivisions),
       K_(results.K),
       depthRatio_(results.DepthRatio),
       steps_(steps)
 {
-    mixing_.InletType = params.InletType;
-    mixing_.TankDivisions = params.TankDivisions;
-    mixing_.Ar_in = results.Ar_in;
-    mixing_.DepthRatio = results.DepthRatio;
-    mixing_.TimeStep = steps.TimeStep;
 }
 
 void TProfileAdvance::ResetProfiles()
@@ -34,7 +45,7 @@ void TProfileAdvance::RunTimeSteps(const std::function<void(std::int32_t step)>&
 
 void TProfileAdvance::AdvanceProfile(std::int32_t step)
 {
-    layer_ = UpdateMixingLayer(mixing_, step, state_.Theta());
+    layer_ = mixing_.Update(step, state_.Theta());
     const std::int32_t edgeNode = layer_.MixingNodes;
     const std::int32_t nx = tankDivisions_;
 

@@ -33,7 +33,7 @@ private:
     void ComputeStencilCoefficients();
 
     TProfileState state_;
-    TMixingInputs mixing_;
+    TMixingLayerSteps mixing_;
     TMixingLayer layer_;
     std::int32_t tankDivisions_;
     std::int32_t timeDivisions_;

@@ -1,7 +1,11 @@
 #include "model/mixing_layer.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +126,55 @@ TEST(UpdateMixingLayer, Faults)
     EXPECT_THROW(UpdateMixingLayer(Inputs(0, 0, 10, 100, 100), 1, profile.Theta()), EInvalidOp);
     EXPECT_THROW(UpdateMixingLayer(Inputs(1, -0.5f, 10, 100, 100), 1, profile.Theta()), EInvalidOp);
     EXPECT_THROW(UpdateMixingLayer(Inputs(0, 1, 0, 100, 100), 1, profile.Theta()), EZeroDivide);
+}
+
+// The layer stepped through whole runs the way the model steps it: nodes up to N hold the last
+// ThetaMix, the rest a front that moves on. Each step must match UpdateMixingLayer to the bit, and
+// fault in the same step with the same error.
+TEST(MixingLayerSteps, MatchUpdateMixingLayerStepByStep)
+{
+    struct RunCase {
+        const char* what;
+        TMixingInputs inputs;
+        int steps;
+    };
+    const RunCase runs[] = {
+        {"pipe, layer growing through the tank", Inputs(0, 100, 10, 2000, 1000), 2000},
+        {"weir, coarse grid", Inputs(1, 100, 2, 300, 50), 300},
+        {"no nodes", Inputs(0, 100, 100, 100, 100), 100},
+        {"one spacing in step 2", Inputs(0, 100, 10, 100, 100), 5},
+        {"zero depth ratio", Inputs(0, 1, 0, 100, 100), 5},
+        {"no finite depth", Inputs(0, 0, 10, 100, 100), 5},
+    };
+    for (const RunCase& run : runs) {
+        SCOPED_TRACE(run.what);
+        Profile profile;
+        double* theta = profile.Theta();
+        for (int i = 1; i <= 1000; ++i) theta[i] = std::ldexp(0.75, -i / 3);  // the front, to 1e-100
+        TMixingLayerSteps steps(run.inputs);
+        for (int step = 1; step <= run.steps; ++step) {
+            std::string plainFault, steppedFault;
+            TMixingLayer plain, stepped;
+            try {
+                plain = UpdateMixingLayer(run.inputs, step, theta);
+            } catch (const std::exception& e) {
+                plainFault = typeid(e).name();
+            }
+            try {
+                stepped = steps.Update(step, theta);
+            } catch (const std::exception& e) {
+                steppedFault = typeid(e).name();
+            }
+            ASSERT_EQ(steppedFault, plainFault) << "step " << step;
+            if (!plainFault.empty()) break;
+            ASSERT_EQ(stepped.MixingNodes, plain.MixingNodes) << "step " << step;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(stepped.MixingDepth), std::bit_cast<std::uint32_t>(plain.MixingDepth));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(stepped.MixingMean), std::bit_cast<std::uint64_t>(plain.MixingMean));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(stepped.ThetaMix), std::bit_cast<std::uint64_t>(plain.ThetaMix));
+            for (int i = 1; i <= plain.MixingNodes; ++i) theta[i] = plain.ThetaMix;
+            // The front moves on by a node every few steps.
+            if (step % 3 == 0)
+                for (int i = 1000; i > plain.MixingNodes + 1; --i) theta[i] = theta[i - 1];
+        }
+    }
 }
