@@ -62,12 +62,7 @@ void RunWithReferenceLoop(TTankParameters params, TTankResults& results)
     SetSnapshotInterval(params);
     const TStepSizes steps = ComputeInletFigures(params, results, NoLines);
     const TStencil stencil = MakeStencil(results.K, results.DepthRatio, steps.GridStep, steps.TimeStep);
-    TMixingInputs mixing;
-    mixing.InletType = params.InletType;
-    mixing.TankDivisions = params.TankDivisions;
-    mixing.Ar_in = results.Ar_in;
-    mixing.DepthRatio = results.DepthRatio;
-    mixing.TimeStep = steps.TimeStep;
+    const TMixingInputs mixing = MixingInputsOf(params, results, steps);
 
     std::vector<double> thetaStorage(1004), nextStorage(1004);
     std::vector<float> diffusionPrev(1001), advectionPrev(1001);

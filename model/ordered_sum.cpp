@@ -1,7 +1,7 @@
 #include "model/ordered_sum.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,12 +11,7 @@
 
 namespace {
 
-std::uint64_t BitsOf(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+std::uint64_t BitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 constexpr std::uint64_t kExponentField = 0x7ff0000000000000u;
 constexpr std::uint64_t kSignificandField = 0x000fffffffffffffu;

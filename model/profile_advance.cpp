@@ -2,9 +2,7 @@
 
 #include "platform/checked_math.h"
 
-namespace {
-
-TMixingInputs MixingInputs(const TTankParameters& params, const TTankResults& results, TStepSizes steps)
+TMixingInputs MixingInputsOf(const TTankParameters& params, const TTankResults& results, TStepSizes steps)
 {
     TMixingInputs mixing;
     mixing.InletType = params.InletType;
@@ -15,11 +13,9 @@ TMixingInputs MixingInputs(const TTankParameters& params, const TTankResults& re
     return mixing;
 }
 
-}  // namespace
-
 TProfileAdvance::TProfileAdvance(const TTankParameters& params, const TTankResults& results,
                                  TStepSizes steps)
-    : mixing_(MixingInputs(params, results, steps)),
+    : mixing_(MixingInputsOf(params, results, steps)),
       tankDivisions_(params.TankDivisions),
       timeDivisions_(params.TimeDivisions),
       K_(results.K),

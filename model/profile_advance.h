@@ -13,6 +13,9 @@
 #include "model/tank_results.h"
 #include "platform/checked_math.h"
 
+// The mixing layer's inputs of a run.
+TMixingInputs MixingInputsOf(const TTankParameters& params, const TTankResults& results, TStepSizes steps);
+
 class TProfileAdvance {
 public:
     // Expects 1 <= TankDivisions <= 1000.

@@ -75,7 +75,53 @@ struct TKernelBlock {
     std::int32_t Significand;
 };
 
+TKernelBlock KernelBlockOf(const TStencil& stencil, const TRegularRun& run)
+{
+    return {stencil.DiffusionCoefficient, stencil.AdvectionCoefficient, 30.0f, 3.0f, run.HalfTimeStep,
+            0x1.8p-86f, 0x1p-100f, 0x1p-49f, kTinyBound, kLargeBound, 0x1p149, 0.0, 0.0, 0.0, 0};
+}
+
 }  // namespace
+
+// What both kernels below do alike, written once. The asm operands name the arrays (t θ, e 8θ,
+// s 16θ, n θ', p D, q A), the block b and the node i; comments in C style, as these are macros.
+#define KERNEL_NODE_OPERANDS                                                                       \
+    [t] "r"(arrays.Theta), [e] "r"(run.EightTheta), [s] "r"(run.SixteenTheta),                    \
+        [n] "r"(arrays.ThetaNext), [p] "r"(arrays.DiffusionPrev), [q] "r"(arrays.AdvectionPrev),  \
+        [b] "r"(&block), [last] "r"(lastNode),                                                     \
+        [cD] "i"(offsetof(TKernelBlock, DiffusionCoefficient)),                                    \
+        [cA] "i"(offsetof(TKernelBlock, AdvectionCoefficient)),                                    \
+        [k30] "i"(offsetof(TKernelBlock, Thirty)), [k3] "i"(offsetof(TKernelBlock, Three)),        \
+        [hdt] "i"(offsetof(TKernelBlock, HalfTimeStep))
+
+// The diffusion sum onto the stack: ((16θ[i−1] − θ[i−2]) − 30θ[i] + 16θ[i+1]) − θ[i+2].
+#define KERNEL_DIFFUSION_SUM                                                                       \
+    "fldl   -8(%[s],%[i],8)\n\t"                                                                   \
+    "fsubl  -16(%[t],%[i],8)\n\t"                                                                  \
+    "fldl   (%[t],%[i],8)\n\t"                                                                     \
+    "fmuls  %c[k30](%[b])\n\t"                                                                     \
+    "fsubrp %%st, %%st(1)\n\t"                                                                     \
+    "faddl  8(%[s],%[i],8)\n\t"                                                                    \
+    "fsubl  16(%[t],%[i],8)\n\t"
+
+// The advection sum onto the stack: ((θ[i−2] − 8θ[i−1]) + 8θ[i+1]) − θ[i+2].
+#define KERNEL_ADVECTION_SUM                                                                       \
+    "fldl   -16(%[t],%[i],8)\n\t"                                                                  \
+    "fsubl  -8(%[e],%[i],8)\n\t"                                                                   \
+    "faddl  8(%[e],%[i],8)\n\t"                                                                    \
+    "fsubl  16(%[t],%[i],8)\n\t"
+
+// From D − A on top of o: ((D − A)·3 − o)·(dt/2) + θ[i] stored as θ', then on to the next node
+// (label 1) while there is one.
+#define KERNEL_NEW_THETA_AND_NEXT_NODE                                                             \
+    "fmuls  %c[k3](%[b])\n\t"                                                                      \
+    "fsubp  %%st, %%st(1)\n\t"                                                                     \
+    "fmuls  %c[hdt](%[b])\n\t"                                                                     \
+    "faddl  (%[t],%[i],8)\n\t"                                                                     \
+    "fstpl  (%[n],%[i],8)\n\t"                                                                     \
+    "addq   $1, %[i]\n\t"                                                                          \
+    "cmpq   %[last], %[i]\n\t"                                                                     \
+    "jle    1b\n\t"
 
 // UpdateRegularRunPortable, with the coefficients held in st(3)/st(2) under the node's values for
 // the whole run (a compiler spills them and reloads 80 bits per node). Per node, x87 stack top
@@ -95,9 +141,7 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
                               const TStencilArrays& arrays, std::int32_t first, std::int32_t last)
 {
     if (first > last) return first;
-    TKernelBlock block{stencil.DiffusionCoefficient, stencil.AdvectionCoefficient, 30.0f, 3.0f,
-                       run.HalfTimeStep, 0x1.8p-86f, 0x1p-100f, 0x1p-49f, kTinyBound, kLargeBound,
-                       0x1p149, 0.0, 0.0, 0.0, 0};
+    TKernelBlock block = KernelBlockOf(stencil, run);
     long node = first;
     const long lastNode = last;
     asm volatile(
@@ -117,19 +161,10 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
         "flds   (%[p],%[i],4)\n\t"          // Dp
         "fsubs  (%[q],%[i],4)\n"            // o = Dp − Ap
         "6:\n\t"
-        "fldl   -8(%[s],%[i],8)\n\t"        // 16θ[i−1]
-        "fsubl  -16(%[t],%[i],8)\n\t"       // − θ[i−2]
-        "fldl   (%[t],%[i],8)\n\t"          // θ[i]
-        "fmuls  %c[k30](%[b])\n\t"          // 30θ[i]
-        "fsubrp %%st, %%st(1)\n\t"          // (16θ[i−1] − θ[i−2]) − 30θ[i]
-        "faddl  8(%[s],%[i],8)\n\t"         // + 16θ[i+1]
-        "fsubl  16(%[t],%[i],8)\n\t"        // − θ[i+2]
+        KERNEL_DIFFUSION_SUM
         "fmul   %%st(3), %%st\n\t"          // pD = · cD
         "fstl   %c[pD](%[b])\n\t"
-        "fldl   -16(%[t],%[i],8)\n\t"       // θ[i−2]
-        "fsubl  -8(%[e],%[i],8)\n\t"        // − 8θ[i−1]
-        "faddl  8(%[e],%[i],8)\n\t"         // + 8θ[i+1]
-        "fsubl  16(%[t],%[i],8)\n\t"        // − θ[i+2]
+        KERNEL_ADVECTION_SUM
         "fmul   %%st(3), %%st\n\t"          // pA = · cA
         "fstl   %c[pA](%[b])\n\t"
         "movq   %c[pD](%[b]), %%rax\n\t"    // |pD| ≥ 2^127 or not finite: leave the node
@@ -154,14 +189,7 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
         "flds   (%[p],%[i],4)\n\t"          // D
         "fsubs  (%[q],%[i],4)\n"            // D − A
         "2:\n\t"
-        "fmuls  %c[k3](%[b])\n\t"           // ·3
-        "fsubp  %%st, %%st(1)\n\t"          // − o
-        "fmuls  %c[hdt](%[b])\n\t"          // ·(dt/2)
-        "faddl  (%[t],%[i],8)\n\t"          // + θ[i]
-        "fstpl  (%[n],%[i],8)\n\t"          // θ'
-        "addq   $1, %[i]\n\t"
-        "cmpq   %[last], %[i]\n\t"
-        "jle    1b\n\t"
+        KERNEL_NEW_THETA_AND_NEXT_NODE
         "jmp    8f\n"
 
         "4:\n\t"                            // o from a subnormal Dp or Ap
@@ -267,13 +295,7 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
         "fstp   %%st(0)\n\t"
         "fstp   %%st(0)"
         : [i] "+r"(node)
-        : [t] "r"(arrays.Theta), [e] "r"(run.EightTheta), [s] "r"(run.SixteenTheta),
-          [n] "r"(arrays.ThetaNext), [p] "r"(arrays.DiffusionPrev), [q] "r"(arrays.AdvectionPrev),
-          [b] "r"(&block), [last] "r"(lastNode),
-          [cD] "i"(offsetof(TKernelBlock, DiffusionCoefficient)),
-          [cA] "i"(offsetof(TKernelBlock, AdvectionCoefficient)),
-          [k30] "i"(offsetof(TKernelBlock, Thirty)), [k3] "i"(offsetof(TKernelBlock, Three)),
-          [hdt] "i"(offsetof(TKernelBlock, HalfTimeStep)),
+        : KERNEL_NODE_OPERANDS,
           [shift] "i"(offsetof(TKernelBlock, GridShift)),
           [m100] "i"(offsetof(TKernelBlock, TwoToMinus100)),
           [m49] "i"(offsetof(TKernelBlock, TwoToMinus49)),
@@ -300,8 +322,7 @@ void UpdateHeadRun(const TStencil& stencil, const TRegularRun& run, const TStenc
                    std::int32_t first, std::int32_t last)
 {
     if (first > last) return;
-    TKernelBlock block{stencil.DiffusionCoefficient, stencil.AdvectionCoefficient, 30.0f, 3.0f,
-                       run.HalfTimeStep, 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0};
+    TKernelBlock block = KernelBlockOf(stencil, run);
     long node = first;
     const long lastNode = last;
     asm volatile(
@@ -310,43 +331,26 @@ void UpdateHeadRun(const TStencil& stencil, const TRegularRun& run, const TStenc
         "1:\n\t"
         "flds   (%[p],%[i],4)\n\t"          // Dp
         "fsubs  (%[q],%[i],4)\n\t"          // o = Dp − Ap
-        "fldl   -8(%[s],%[i],8)\n\t"        // 16θ[i−1]
-        "fsubl  -16(%[t],%[i],8)\n\t"       // − θ[i−2]
-        "fldl   (%[t],%[i],8)\n\t"          // θ[i]
-        "fmuls  %c[k30](%[b])\n\t"          // 30θ[i]
-        "fsubrp %%st, %%st(1)\n\t"          // (16θ[i−1] − θ[i−2]) − 30θ[i]
-        "faddl  8(%[s],%[i],8)\n\t"         // + 16θ[i+1]
-        "fsubl  16(%[t],%[i],8)\n\t"        // − θ[i+2]
+        KERNEL_DIFFUSION_SUM
         "fmul   %%st(3), %%st\n\t"          // · cD
         "fstps  (%[p],%[i],4)\n\t"          // D
-        "fldl   -16(%[t],%[i],8)\n\t"       // θ[i−2]
-        "fsubl  -8(%[e],%[i],8)\n\t"        // − 8θ[i−1]
-        "faddl  8(%[e],%[i],8)\n\t"         // + 8θ[i+1]
-        "fsubl  16(%[t],%[i],8)\n\t"        // − θ[i+2]
+        KERNEL_ADVECTION_SUM
         "fmul   %%st(2), %%st\n\t"          // · cA
         "fstps  (%[q],%[i],4)\n\t"          // A
         "flds   (%[p],%[i],4)\n\t"          // D
         "fsubs  (%[q],%[i],4)\n\t"          // D − A
-        "fmuls  %c[k3](%[b])\n\t"           // ·3
-        "fsubp  %%st, %%st(1)\n\t"          // − o
-        "fmuls  %c[hdt](%[b])\n\t"          // ·(dt/2)
-        "faddl  (%[t],%[i],8)\n\t"          // + θ[i]
-        "fstpl  (%[n],%[i],8)\n\t"          // θ'
-        "addq   $1, %[i]\n\t"
-        "cmpq   %[last], %[i]\n\t"
-        "jle    1b\n\t"
+        KERNEL_NEW_THETA_AND_NEXT_NODE
         "fstp   %%st(0)\n\t"
         "fstp   %%st(0)"
         : [i] "+r"(node)
-        : [t] "r"(arrays.Theta), [e] "r"(run.EightTheta), [s] "r"(run.SixteenTheta),
-          [n] "r"(arrays.ThetaNext), [p] "r"(arrays.DiffusionPrev), [q] "r"(arrays.AdvectionPrev),
-          [b] "r"(&block), [last] "r"(lastNode),
-          [cD] "i"(offsetof(TKernelBlock, DiffusionCoefficient)),
-          [cA] "i"(offsetof(TKernelBlock, AdvectionCoefficient)),
-          [k30] "i"(offsetof(TKernelBlock, Thirty)), [k3] "i"(offsetof(TKernelBlock, Three)),
-          [hdt] "i"(offsetof(TKernelBlock, HalfTimeStep))
+        : KERNEL_NODE_OPERANDS
         : "memory", "cc", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
+
+#undef KERNEL_NODE_OPERANDS
+#undef KERNEL_DIFFUSION_SUM
+#undef KERNEL_ADVECTION_SUM
+#undef KERNEL_NEW_THETA_AND_NEXT_NODE
 
 #else
 
