@@ -1,17 +1,19 @@
 // Speed of the time loop, the product's hot path: a run costs TimeDivisions × TankDivisions node
 // updates. Reports updated nodes per second (items_per_second).
 //
-// One run of this program answers three questions:
+// One run of this program answers two questions:
 //  - the whole 1000 × 100000 run against the same run stepped by the plain reference loop
 //    (BM_LongStableRun vs BM_LongStableRunReferenceLoop);
 //  - what a node costs on the real profiles of that run against the same profiles with the far
-//    tail ahead of the front set to zero (BM_NodeUpdate/RealProfiles vs .../TailZeroed), for the
-//    model's update and for the reference loop. On many CPUs the tail's subnormal singles cost a
-//    microcode assist per load and store when they reach the floating-point unit.
+//    tail ahead of the front set to zero (BM_NodeUpdate_RealProfiles vs ..._TailZeroed), for the
+//    model's update and for the reference loop; BM_NodeUpdate_RealOverTailZeroed times the two in
+//    turn and reports their ratio. On many CPUs the tail's subnormal singles cost a microcode
+//    assist per load and store when they reach the floating-point unit.
 // The machine may be shared: run with --benchmark_repetitions and compare medians.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -221,27 +223,60 @@ const CapturedSteps& TailZeroedProfiles()
     return captured;
 }
 
+// Scratch arrays for the updates of captured steps.
+struct UpdateScratch {
+    std::array<double, 1004> next;
+    std::array<float, 1001> diffusion, advection;
+};
+
+// Every captured step updated once, from its own inputs.
+template <bool kReference>
+void UpdateEveryStep(const CapturedSteps& captured, UpdateScratch& scratch)
+{
+    for (const StepInput& input : captured.steps) {
+        scratch.diffusion = input.diffusionPrev;
+        scratch.advection = input.advectionPrev;
+        const TStencilArrays arrays{input.theta.data() + 1, scratch.next.data() + 1,
+                                    scratch.diffusion.data(), scratch.advection.data()};
+        if constexpr (kReference) {
+            UpdateNodeRangeReference(captured.stencil, arrays, input.first, input.last);
+        } else {
+            const bool finite = UpdateNodeRange(captured.stencil, arrays, input.first, input.last);
+            benchmark::DoNotOptimize(finite);
+        }
+        benchmark::DoNotOptimize(scratch.next);
+    }
+}
+
 template <bool kReference>
 void UpdateCapturedSteps(benchmark::State& state, const CapturedSteps& captured)
 {
-    std::array<double, 1004> next;
-    std::array<float, 1001> diffusion, advection;
-    for (auto _ : state) {
-        for (const StepInput& input : captured.steps) {
-            diffusion = input.diffusionPrev;
-            advection = input.advectionPrev;
-            const TStencilArrays arrays{input.theta.data() + 1, next.data() + 1, diffusion.data(),
-                                        advection.data()};
-            if constexpr (kReference) {
-                UpdateNodeRangeReference(captured.stencil, arrays, input.first, input.last);
-            } else {
-                const bool finite = UpdateNodeRange(captured.stencil, arrays, input.first, input.last);
-                benchmark::DoNotOptimize(finite);
-            }
-            benchmark::DoNotOptimize(next);
-        }
-    }
+    UpdateScratch scratch;
+    for (auto _ : state) UpdateEveryStep<kReference>(captured, scratch);
     state.SetItemsProcessed(state.iterations() * captured.nodes);
+}
+
+// The two kinds of profiles in turn within each iteration, so that a shared machine's changing
+// load falls on both alike: the counter real_over_tail_zeroed is the ratio of their total times.
+void BM_NodeUpdate_RealOverTailZeroed(benchmark::State& state)
+{
+    const CapturedSteps& real = RealProfiles();
+    const CapturedSteps& zeroed = TailZeroedProfiles();
+    UpdateScratch scratch;
+    std::chrono::duration<double> realTime{}, zeroedTime{};
+    auto timed = [&](const CapturedSteps& captured, std::chrono::duration<double>& total) {
+        const auto start = std::chrono::steady_clock::now();
+        UpdateEveryStep<false>(captured, scratch);
+        total += std::chrono::steady_clock::now() - start;
+    };
+    bool realFirst = true;
+    for (auto _ : state) {
+        if (realFirst) timed(real, realTime);
+        timed(zeroed, zeroedTime);
+        if (!realFirst) timed(real, realTime);
+        realFirst = !realFirst;
+    }
+    state.counters["real_over_tail_zeroed"] = realTime / zeroedTime;
 }
 
 void BM_NodeUpdate_RealProfiles(benchmark::State& state) { UpdateCapturedSteps<false>(state, RealProfiles()); }
@@ -250,6 +285,7 @@ void BM_ReferenceNodeUpdate_RealProfiles(benchmark::State& state) { UpdateCaptur
 void BM_ReferenceNodeUpdate_TailZeroed(benchmark::State& state) { UpdateCapturedSteps<true>(state, TailZeroedProfiles()); }
 BENCHMARK(BM_NodeUpdate_RealProfiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NodeUpdate_TailZeroed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NodeUpdate_RealOverTailZeroed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceNodeUpdate_RealProfiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceNodeUpdate_TailZeroed)->Unit(benchmark::kMicrosecond);
 
