@@ -54,11 +54,12 @@ std::int64_t AdditionsWithSameStep(double sum, double value, double next, std::i
     const int shift = int((field >> 52) - (valueField != 0 ? valueField >> 52 : 1));
 
     // Extended precision rounds sum + value to a multiple of u/2048: value becomes W·u/2048. The
-    // rounding to double is halfway when W leaves exactly 1024 over a multiple of 2048; halfway
-    // cases round by the parity of sum, which alternates, so those go one by one.
+    // rounding to double is halfway when W leaves exactly 1024 over a multiple of 2048, and then
+    // goes to the even one of A + q and A + q + 1. From an even A that is an even step, which keeps
+    // the sum even, so the step repeats; from an odd A the step differs: that one goes alone.
     const std::uint64_t W = shift <= 11 ? valueSignificand << (11 - shift)
                                         : ShiftRoundedToEven(valueSignificand, shift - 11);
-    if ((W & 2047) == 1024) return 0;
+    if ((W & 2047) == 1024 && (A & 1) != 0) return 0;
 
     // C: value in units of u, rounded up. Addition i (i = 0 is the one done) keeps sum + value
     // below the binade's top while A + i·D + C ≤ 2^53 − 1; with D ≤ C the sum after the last one

@@ -11,9 +11,10 @@
 // addition adds the same multiple of the binade's last place u: extended precision rounds
 // sum + value to a multiple of u/2048 and sum is a multiple of it, so the extended sum is sum
 // plus `value` rounded on that grid; the rounding to double then adds that amount rounded to a
-// multiple of u, which depends on sum only when it is exactly halfway. So the additions within a
-// binade are done as one exact multiplication, and only the first of each binade (about log2 of
-// `times` in all) and those halfway cases are done one by one.
+// multiple of u, which depends on sum only when it is exactly halfway, and then only on the
+// parity of sum, which an even sum keeps. So the additions within a binade are done as one exact
+// multiplication, and only the first of each binade (about log2 of `times` in all) and a halfway
+// one from an odd sum are done one by one.
 double AddRepeatedly(double sum, double value, std::int64_t times);
 
 // values[0] + values[1] + … + values[count − 1] from 0, in that order, rounded as above.

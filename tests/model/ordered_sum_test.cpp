@@ -66,6 +66,8 @@ TEST(AddRepeatedly, AddsTheSameBitsAsOneAdditionAtATime)
         {"just above and just below half", 1, u1 / 2 * (1 + 0x1p-11), 1000},
         {"  (below)", 1, u1 / 2 * (1 - 0x1p-11), 1000},
         {"one and a half last places", 1, 1.5 * u1, 1000},
+        {"short significands: halfway through whole binades", 0, 0x1.99999999aa98p-4, 3000},
+        {"  (from an odd sum)", 1 + u1, 0x1.8p-50, 3000},
         {"an extended tie on an even sum", 1, 0x1p-64, 1000},
         {"just above the extended tie", 1, 0x1.0000000000001p-64, 1000},
         {"far below the last place", 1, 0x1p-80, 100000},
