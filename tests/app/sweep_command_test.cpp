@@ -157,6 +157,8 @@ TEST(SweepCommand, ShardsMergedEqualTheWholeStudy)
 }
 
 // SIGINT: the running cases end, the final file is not written, the rows so far are kept aside.
+// The study takes about 12 s on two cores, eight times the wait before the signal, so that cases
+// are still waiting when it comes.
 TEST(SweepCommand, InterruptKeepsTheRowsDoneAsPartialOnly)
 {
     TTestFolder folder;
@@ -164,7 +166,7 @@ TEST(SweepCommand, InterruptKeepsTheRowsDoneAsPartialOnly)
     QProcess program;
     program.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
     program.start(QStringLiteral(THERMOCLINE_PROGRAM),
-                  {"sweep", "--vary", "FlowRate=1:100:1", "-j", "2", "-o", "study.csv"});
+                  {"sweep", "--vary", "FlowRate=1:100:0.1", "-j", "2", "-o", "study.csv"});
     ASSERT_TRUE(program.waitForStarted());
     QThread::msleep(1500);
     ::kill(static_cast<pid_t>(program.processId()), SIGINT);
@@ -173,7 +175,7 @@ TEST(SweepCommand, InterruptKeepsTheRowsDoneAsPartialOnly)
     EXPECT_FALSE(folder.Has("study.csv"));
     ASSERT_TRUE(folder.Has("study.csv.partial"));
     const auto rows = Table(folder.Read("study.csv.partial"));
-    EXPECT_LT(rows.size(), 101u);
+    EXPECT_LT(rows.size(), 992u);
     for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_EQ(rows[row][0], std::to_string(row));
     const std::vector<std::string> err = OutputLines(program.readAllStandardError());
     ASSERT_FALSE(err.empty());
