@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 
 // Exit status: 0 run completed, 1 error reported, 2 run refused, 3 a file not written; a run

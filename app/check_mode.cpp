@@ -7,8 +7,8 @@
 
 #include "files/display_rounding.h"
 #include "files/parameter_file.h"
-#include "model/figure_text.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/figure_text.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "files/run_csv.h"
-#include "model/diagnosis.h"
+#include "model/diagnostics/diagnosis.h"
 
 class TForm1;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 #include "model/tank_run.h"
 #include "platform/line_sink.h"

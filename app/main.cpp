@@ -12,7 +12,7 @@
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/window_run.h"
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 
 namespace {

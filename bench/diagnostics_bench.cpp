@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/pipe_run.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 
 namespace {
 

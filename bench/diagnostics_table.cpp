@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "model/diagnostic_thresholds.h"
+#include "model/diagnostics/diagnostic_thresholds.h"
 #include "model/inlet_figures.h"
 #include "model/profile_advance.h"
-#include "model/run_judgement.h"
+#include "model/diagnostics/run_judgement.h"
 #include "model/run_tally.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "model/supply_figures.h"
 #include "model/tank_run.h"
 #include "platform/checked_math.h"

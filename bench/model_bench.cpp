@@ -22,8 +22,8 @@
 #include "model/inlet_figures.h"
 #include "model/mixing_layer.h"
 #include "model/profile_advance.h"
-#include "model/stencil.h"
-#include "model/stencil_reference.h"
+#include "model/kernels/stencil.h"
+#include "model/kernels/stencil_reference.h"
 #include "model/supply_figures.h"
 #include "model/tank_run.h"
 

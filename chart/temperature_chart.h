@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chart/plot_mapping.h"
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 #include "platform/canvas.h"
 

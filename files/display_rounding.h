@@ -5,7 +5,7 @@
 // (0.00054 m²/h from ts.dat runs as 0.0005).
 #pragma once
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 
 // The record the input phase stores after the window showed `loaded` (as LoadParameters left it):
 //   - InletType becomes 0 or 1 (any non-zero type selects the slot/weir item);

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 #include "platform/line_sink.h"
 

@@ -10,17 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/tank_parameters.h"
-#include "model/run_tally.h"
-#include "model/tank_results.h"
-
-// What a completed run left: its inputs, the results record as it ended, and which of the
-// record's rows and figures this run set itself.
-struct TFinishedRun {
-    TTankParameters Parameters;
-    TTankResults Results;
-    TRunTally Tally;
-};
+#include "model/finished_run.h"
 
 std::string ProfilesCsv(const TFinishedRun& run);
 std::string FiguresCsv(const TFinishedRun& run);

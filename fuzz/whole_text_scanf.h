@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 
 void ReadParametersFromWholeText(const std::string& text, TTankParameters& params);

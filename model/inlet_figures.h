@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 #include "platform/line_sink.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/ordered_sum.h"
+#include "model/kernels/ordered_sum.h"
 #include "platform/checked_math.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/inlet_figures.h"
 #include "model/mixing_layer.h"
 #include "model/profile_state.h"
-#include "model/stencil.h"
+#include "model/kernels/stencil.h"
 #include "model/tank_results.h"
 #include "platform/checked_math.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 #include "model/tank_run.h"
 #include "platform/line_sink.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 #include "platform/line_sink.h"
 

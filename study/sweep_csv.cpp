@@ -5,8 +5,8 @@
 
 #include "files/printf_text.h"
 #include "files/run_csv.h"
-#include "model/run_judgement.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/run_judgement.h"
+#include "model/diagnostics/scheme_analysis.h"
 
 namespace {
 

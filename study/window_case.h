@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/run_tally.h"
 #include "model/tank_results.h"
 #include "study/input_fields.h"

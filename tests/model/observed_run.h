@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "model/run_judgement.h"
+#include "model/diagnostics/run_judgement.h"
 #include "model/run_tally.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "model/tank_results.h"
 
 struct TObservedRun {

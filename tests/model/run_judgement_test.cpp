@@ -1,14 +1,14 @@
 // The judgement after a run: only this run's stored profiles count, θ beyond 0…1 is named with
 // its node and time, and an outlet that swings from node to node is told.
-#include "model/run_judgement.h"
+#include "model/diagnostics/run_judgement.h"
 
 #include <memory>
 #include <regex>
 
 #include <gtest/gtest.h>
 
-#include "model/diagnosis.h"
-#include "model/diagnostic_thresholds.h"
+#include "model/diagnostics/diagnosis.h"
+#include "model/diagnostics/diagnostic_thresholds.h"
 #include "tests/model/observed_run.h"
 #include "tests/model/tank_examples.h"
 

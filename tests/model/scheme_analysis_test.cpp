@@ -1,6 +1,6 @@
 // The analysis before a run: the amplification of the interior scheme, the verdicts on hand-checked
 // inputs, the remedies, and the verdicts against what real runs of the model then do.
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 
 #include <cmath>
 #include <complex>
@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/diagnosis.h"
-#include "model/diagnostic_thresholds.h"
-#include "model/scheme_amplification.h"
+#include "model/diagnostics/diagnosis.h"
+#include "model/diagnostics/diagnostic_thresholds.h"
+#include "model/diagnostics/scheme_amplification.h"
 #include "tests/model/observed_run.h"
 #include "tests/model/tank_examples.h"
 

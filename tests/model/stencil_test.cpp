@@ -6,7 +6,7 @@
 // compares more than 10^8: every step of the 1000 × 100000 run, and 4·10^7 adversarial nodes
 // (about half a minute):
 //   THERMOCLINE_LONG_CHECKS=1 build/tests/model/model_tests --gtest_filter='StencilAgainstReference.*'
-#include "model/stencil.h"
+#include "model/kernels/stencil.h"
 
 #include <array>
 #include <cfloat>
@@ -22,10 +22,10 @@
 
 #include "model/inlet_figures.h"
 #include "model/profile_advance.h"
-#include "model/single_rounding.h"
-#include "model/stencil_head.h"
-#include "model/stencil_reference.h"
-#include "model/stencil_runs.h"
+#include "model/kernels/single_rounding.h"
+#include "model/kernels/stencil_head.h"
+#include "model/kernels/stencil_reference.h"
+#include "model/kernels/stencil_runs.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 
 #include <cmath>
 #include <limits>
 
-#include "model/diagnostic_thresholds.h"
-#include "model/figure_text.h"
+#include "model/diagnostics/diagnostic_thresholds.h"
+#include "model/diagnostics/figure_text.h"
 #include "model/inlet_figures.h"
-#include "model/input_faults.h"
+#include "model/diagnostics/input_faults.h"
 #include "model/mixing_layer.h"
-#include "model/scheme_amplification.h"
+#include "model/diagnostics/scheme_amplification.h"
 #include "model/tank_results.h"
 #include "platform/checked_math.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/tank_results.h"
 
 // `partial` holds the figures that ComputeInletFigures stored before it faulted, NaN for the

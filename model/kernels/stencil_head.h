@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/stencil.h"
+#include "model/kernels/stencil.h"
 
 // A node belongs to the head when every θ of its window lies in [Small, Large) and both of its
 // previous terms are normal singles. Then

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/stencil.h"
+#include "model/kernels/stencil.h"
 
 // Node i; throws EOverflow when D, A or θ' leaves its range, before storing anything of the node.
 void UpdateNodeReference(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i);

@@ -1,4 +1,4 @@
-#include "model/stencil_head.h"
+#include "model/kernels/stencil_head.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "model/single_rounding.h"
+#include "model/kernels/single_rounding.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/run_tally.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "model/tank_results.h"
 
 // Where in the stored profiles a value sits.

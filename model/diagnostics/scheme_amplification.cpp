@@ -1,4 +1,4 @@
-#include "model/scheme_amplification.h"
+#include "model/diagnostics/scheme_amplification.h"
 
 #include <cmath>
 #include <complex>

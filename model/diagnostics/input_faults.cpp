@@ -1,4 +1,4 @@
-#include "model/input_faults.h"
+#include "model/diagnostics/input_faults.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "model/run_judgement.h"
+#include "model/diagnostics/run_judgement.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
 
-#include "model/diagnostic_thresholds.h"
-#include "model/figure_text.h"
+#include "model/diagnostics/diagnostic_thresholds.h"
+#include "model/diagnostics/figure_text.h"
 
 namespace {
 

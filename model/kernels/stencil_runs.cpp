@@ -1,10 +1,10 @@
-#include "model/stencil_runs.h"
+#include "model/kernels/stencil_runs.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
-#include "model/single_rounding.h"
+#include "model/kernels/single_rounding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/figure_text.h"
+#include "model/diagnostics/figure_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "model/ordered_sum.h"
+#include "model/kernels/ordered_sum.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,10 @@
-#include "model/diagnosis.h"
+#include "model/diagnostics/diagnosis.h"
 
 #include <cmath>
 
-#include "model/diagnostic_thresholds.h"
-#include "model/figure_text.h"
-#include "model/run_judgement.h"
+#include "model/diagnostics/diagnostic_thresholds.h"
+#include "model/diagnostics/figure_text.h"
+#include "model/diagnostics/run_judgement.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/stencil.h"
+#include "model/kernels/stencil.h"
 
 // What a run of regular nodes needs besides the arrays: 8θ[j] and 16θ[j] as doubles for nodes
 // first − 1 to last + 1 (indexed by node, like Theta), and dt/2.

@@ -1,4 +1,4 @@
-#include "model/stencil_reference.h"
+#include "model/kernels/stencil_reference.h"
 
 void UpdateNodeReference(const TStencil& stencil, const TStencilArrays& arrays, std::int32_t i)
 {

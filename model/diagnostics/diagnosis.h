@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "files/tank_parameters.h"
+#include "model/tank_parameters.h"
 #include "model/run_tally.h"
-#include "model/scheme_analysis.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "model/tank_results.h"
 
 struct TDiagnosis {

@@ -1,4 +1,4 @@
-#include "model/stencil.h"
+#include "model/kernels/stencil.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "model/single_rounding.h"
-#include "model/stencil_head.h"
-#include "model/stencil_runs.h"
+#include "model/kernels/single_rounding.h"
+#include "model/kernels/stencil_head.h"
+#include "model/kernels/stencil_runs.h"
 #include "model/tank_results.h"
 
 // The unchecked stores rely on IEEE conversion: a value beyond the range becomes infinity.

@@ -1,0 +1,14 @@
+// What a run that went through to its end left: its inputs, the results record as it ended, and
+// which of the record's rows and figures this run set itself. The CSV export, the run history and
+// the report read a run from here.
+#pragma once
+
+#include "model/run_tally.h"
+#include "model/tank_parameters.h"
+#include "model/tank_results.h"
+
+struct TFinishedRun {
+    TTankParameters Parameters;
+    TTankResults Results;
+    TRunTally Tally;
+};
