@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "files/display_rounding.h"
 #include "files/parameter_file.h"
+#include "model/input_fields.h"
 #include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
+#include "run/input_phase.h"
 
 namespace {
 
@@ -21,20 +22,13 @@ std::string Exact(float value)
     return std::string(text, written.ptr);
 }
 
+// The weir width only where the run reads it, for a slot/weir inlet.
 void PrintInputs(std::ostream& out, const TTankParameters& p)
 {
-    out << "inlet: " << (p.InletType == 0 ? "pipe" : "slot") << "\n"
-        << "tank_divisions: " << p.TankDivisions << "\n"
-        << "time_divisions: " << p.TimeDivisions << "\n"
-        << "initial_temp: " << Exact(p.InitialTemp) << "\n"
-        << "inlet_temp: " << Exact(p.InletTemp) << "\n"
-        << "limit_temp: " << Exact(p.LimitTemp) << "\n"
-        << "flow_rate: " << Exact(p.FlowRate) << "\n"
-        << "tank_volume: " << Exact(p.TankVolume) << "\n"
-        << "water_depth: " << Exact(p.WaterDepth) << "\n"
-        << "inlet_size: " << Exact(p.InletSize) << "\n";
-    if (p.InletType != 0) out << "weir_width: " << Exact(p.WeirWidth) << "\n";
-    out << "diffusivity: " << Exact(p.Diffusivity) << "\n";
+    for (TInputField field : kInputFields) {
+        if (field == TInputField::WeirWidth && p.InletType == 0) continue;
+        out << InputFieldName(field) << ": " << InputValueText(p, field) << "\n";
+    }
 }
 
 void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
@@ -73,9 +67,12 @@ int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& 
         for (const std::string& line : statusLines) err << line << "\n";
         return kCheckUnreadable;
     }
-    TTankParameters read;
+    // The inputs as the window shows them and a run reads them back, on the loaded record.
+    TTankParameters read = loaded;
     try {
-        read = AsShownAndReadBack(loaded);
+        TFormInputs shown = FormInputsShowing(InputsShowing(loaded));
+        TInputPhase phase;
+        ReadInputs(shown, read, phase);
     } catch (const EConvertError& error) {
         err << error.Message() << "." << "\n";
         return kCheckUnreadable;

@@ -15,7 +15,6 @@
 #include <QStyle>
 
 #include "app/diagnostics_indicator.h"
-#include "app/run_cancellation.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
@@ -144,19 +143,19 @@ void TMainWindow::placeOnScreen()
 void TMainWindow::runCommand()
 {
     setRunning(true);
-    struct AtEnd {
-        TMainWindow& window;
-        ~AtEnd() { window.showRunEnd(); }
-    } atEnd{*this};
-    RunUnlessCancelled(*form_);
+    form_->Button1Click();
+    showRunEnd();
 }
 
 void TMainWindow::showRunEnd()
 {
     setRunning(false);
-    const std::optional<TFinishedRun>& finished = controller_.LastFinishedRun();
-    if (finished && controller_.LastRunFinished()) diagnostics_->ShowRunJudgement(*finished);
-    saveCsvAction_->setEnabled(finished.has_value());
+    const std::optional<TRunReport>& run = form_->LastRun();
+    if (run && run->Finished) {
+        lastFinished_ = run->Finished;
+        diagnostics_->ShowRunJudgement(*lastFinished_);
+    }
+    saveCsvAction_->setEnabled(lastFinished_.has_value());
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -214,8 +213,7 @@ bool TMainWindow::SaveChartPng(const QString& file)
 
 bool TMainWindow::SaveResultsCsv(const QString& file)
 {
-    const std::optional<TFinishedRun>& run = controller_.LastFinishedRun();
-    const bool written = run && WriteRunCsv(file.toStdString(), *run);
+    const bool written = lastFinished_ && WriteRunCsv(file.toStdString(), *lastFinished_);
     if (!written) reportSaveFailure(file);
     return written;
 }

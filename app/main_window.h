@@ -4,12 +4,15 @@
 // as CSV.
 #pragma once
 
+#include <optional>
+
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
 #include "app/form1.h"
 #include "app/run_controller.h"
+#include "model/finished_run.h"
 
 class QAction;
 class TDiagnosticsIndicator;
@@ -69,5 +72,6 @@ private:
     TDiagnosticsIndicator* diagnostics_ = nullptr;
     QTimer progressTimer_;
     QString saveFolder_;
+    std::optional<TFinishedRun> lastFinished_;  // what 結果をCSVで保存… writes
     bool closeAfterRun_ = false;
 };

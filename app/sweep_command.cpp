@@ -19,6 +19,7 @@
 #include "app/sweep_plot.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
+#include "run/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
 
@@ -163,7 +164,7 @@ int Sweep(const TSweepFlags& flags)
     if (!LoadParameterFile(base, nullptr, baseFile))
         return UsageError(flags.Base.empty() ? "no ts.dat in the current folder; name one with --base FILE"
                                              : "--base " + flags.Base + ": cannot be read");
-    const TCaseGrid grid(ShownTexts(base), variations);
+    const TCaseGrid grid(ShownFieldTexts(base), variations);
     if (grid.CaseCount() > kCasesWithoutConsent && !flags.Yes)
         return UsageError("--vary: " + std::to_string(grid.CaseCount()) + " cases; more than " +
                           std::to_string(kCasesWithoutConsent) + " need --yes");

@@ -5,6 +5,10 @@
 TRunNotifications CountingInto(TRunTally& tally, TRunNotifications notifications)
 {
     TRunNotifications counting;
+    counting.OnInletFiguresStored = [&tally, inner = std::move(notifications.OnInletFiguresStored)] {
+        tally.InletFiguresStored = true;
+        if (inner) inner();
+    };
     counting.OnSnapshotTaken = [&tally, inner = std::move(notifications.OnSnapshotTaken)](int row) {
         tally.SnapshotsStored = row + 1;
         if (inner) inner(row);

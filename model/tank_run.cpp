@@ -11,6 +11,7 @@ void RunTankModel(TTankParameters& params, TTankResults& results, const LineSink
 {
     SetSnapshotInterval(params);
     const TStepSizes steps = ComputeInletFigures(params, results, figuresMemo);
+    if (notifications.OnInletFiguresStored) notifications.OnInletFiguresStored();
 
     auto advance = std::make_unique<TProfileAdvance>(params, results, steps);
     advance->ResetProfiles();

@@ -11,6 +11,7 @@
 
 // What the outside world sees while the model steps. Any of them may be left empty.
 struct TRunNotifications {
+    std::function<void()> OnInletFiguresStored;    // Ar_in to LimitTheta just stored, their lines shown
     std::function<void(int row)> OnSnapshotTaken;  // row of Snapshots just stored, from 0
     std::function<void()> OnLimitProfileStored;    // LimitProfile just stored
     std::function<void()> OnLimitFiguresStored;    // Eta1 and Qs just stored

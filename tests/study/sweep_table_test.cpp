@@ -1,5 +1,6 @@
 // A study's table from real runs: rows for completed, refused and faulting cases, the same table
 // whatever the number of workers, and shards that merge into it byte for byte.
+#include "run/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
 
@@ -23,7 +24,7 @@ TTankParameters SmallPipeRun()
 // Zero tank divisions fault in the node heights, 1001 are refused; x"y is no number.
 TCaseGrid MixedGrid()
 {
-    return TCaseGrid(ShownTexts(SmallPipeRun()),
+    return TCaseGrid(ShownFieldTexts(SmallPipeRun()),
                      {ParseVariation("TankDivisions=0,20,1001"), ParseVariation("FlowRate=3.6,x\"y")});
 }
 
@@ -79,7 +80,7 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
 
 TEST(SweepTable, SameTableForOneWorkerAndForMany)
 {
-    const TCaseGrid grid(ShownTexts(SmallPipeRun()),
+    const TCaseGrid grid(ShownFieldTexts(SmallPipeRun()),
                          {ParseVariation("FlowRate=1:8:1"), ParseVariation("InletSize=0.03:0.09:0.02")});
     EXPECT_EQ(Table(grid, {}, 1), Table(grid, {}, 3));
 }
