@@ -137,7 +137,7 @@ std::string SeriesLabel(const TCaseGrid& grid, const std::vector<std::string>& v
     std::string label;
     for (std::size_t v = 1; v < values.size(); ++v) {
         if (!label.empty()) label += ", ";
-        label += std::string(InputFieldName(grid.Variations()[v].Field)) + "=" + values[v];
+        label += std::string(InputFieldInfo(grid.Variations()[v].Field).RecordName) + "=" + values[v];
     }
     return label;
 }
@@ -196,7 +196,7 @@ int Sweep(const TSweepFlags& flags)
     if (flags.Output.empty()) std::cout << table << std::flush;
     std::int64_t ok = 0, refused = 0, errors = 0;
     TSweepPlot plot;
-    if (!variations.empty()) plot.XTitle = InputAxisTitle(std::string(InputFieldName(variations.front().Field)));
+    if (!variations.empty()) plot.XTitle = InputAxisTitle(variations.front().Field);
 
     const std::int64_t handed = RunSweep(grid, shard, workers, stop.get_token(), [&](const TSweepRow& row) {
         if (flags.Output.empty()) std::cout << row.Csv << std::flush;

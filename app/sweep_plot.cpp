@@ -109,23 +109,12 @@ void Render(const TSweepPlot& plot, QPainter& painter)
 
 }  // namespace
 
-std::string InputAxisTitle(const std::string& inputName)
+std::string InputAxisTitle(TInputField field)
 {
-    static const std::map<std::string, std::string> units = {
-        {"InletType", "InletType (0 pipe, 1 slot/weir)"},
-        {"TankDivisions", "TankDivisions [-]"},
-        {"TimeDivisions", "TimeDivisions [-]"},
-        {"InitialTemp", "InitialTemp [°C]"},
-        {"InletTemp", "InletTemp [°C]"},
-        {"LimitTemp", "LimitTemp [°C]"},
-        {"FlowRate", "FlowRate [m³/h]"},
-        {"TankVolume", "TankVolume [m³]"},
-        {"WaterDepth", "WaterDepth [m]"},
-        {"InletSize", "InletSize [m]"},
-        {"WeirWidth", "WeirWidth [m]"},
-        {"Diffusivity", "Diffusivity [m²/h]"}};
-    const auto found = units.find(inputName);
-    return found == units.end() ? inputName : found->second;
+    const TInputFieldInfo& info = InputFieldInfo(field);
+    const std::string name(info.RecordName);
+    if (info.Kind == TInputKind::InletChoice) return name + " (0 pipe, 1 slot/weir)";
+    return name + " [" + (info.Unit.empty() ? std::string("-") : std::string(info.Unit)) + "]";
 }
 
 bool SaveSweepPlot(const TSweepPlot& plot, const std::string& file)

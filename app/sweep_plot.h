@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/input_fields.h"
+
 struct TSweepPlotPoint {
     double X = 0;
     std::string Series;  // "InletSize=0.05", empty with one varied input
@@ -18,7 +20,7 @@ struct TSweepPlot {
 };
 
 // The axis title of an input: "FlowRate [m³/h]".
-std::string InputAxisTitle(const std::string& inputName);
+std::string InputAxisTitle(TInputField field);
 
 // Needs a QApplication. The format follows the file's extension (.svg, else PNG); the file is
 // replaced whole or not at all. False when it could not be written.

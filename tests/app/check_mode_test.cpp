@@ -80,7 +80,7 @@ TEST_F(CheckModeTest, ReadsAsTheWindowShowsAndWritesNothing)
     WriteTsDat(tsDat);
     const CheckRun run = Run();
     EXPECT_EQ(run.ExitCode, 4);
-    EXPECT_EQ(run.Value("diffusivity"), "0.0005");
+    EXPECT_EQ(run.Value("diffusivity_m2_per_h"), "0.0005");
     EXPECT_EQ(run.Value("verdict"), "caution");
     EXPECT_EQ(run.Value("finding"), "caution: oscillations likely");
     EXPECT_EQ(run.Value("cell_peclet"), "144");  // 50 · 0.5 / K, K = 0.0005·500/(0.04·36) = 0.1736

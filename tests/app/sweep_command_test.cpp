@@ -56,9 +56,9 @@ TEST(SweepCommand, RowsEqualBatchRunsOfTheSameInputs)
     int completed = 0, failed = 0, refused = 0;
     for (std::size_t row = 1; row < rows.size(); ++row) {
         TTestFolder batch;
-        batch.Write("ts.dat", PipeTsDat(Cell(rows, row, "TankDivisions"), Cell(rows, row, "TimeDivisions").empty()
+        batch.Write("ts.dat", PipeTsDat(Cell(rows, row, "tank_divisions"), Cell(rows, row, "time_divisions").empty()
                                                                              ? "1000"
-                                                                             : Cell(rows, row, "TimeDivisions")));
+                                                                             : Cell(rows, row, "time_divisions")));
         const TProgramRun run = RunProgram(batch.Path(), {"--batch", "--csv", "run.csv"});
         const std::string status = Cell(rows, row, "status");
         if (status == "ok") {
