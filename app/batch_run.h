@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 // Exit status: 0 run completed, 1 error reported, 2 run refused, 3 a file not written; a run
 // cancelled by SIGINT or SIGTERM: 128 + the signal's number (130, 143).

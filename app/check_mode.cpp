@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/parameter_file.h"
-#include "model/input_fields.h"
+#include "model/records/input_fields.h"
 #include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "files/parameter_file.h"
-#include "model/input_fields.h"
+#include "model/records/input_fields.h"
 #include "platform/conversions.h"
 #include "platform/widgets/screen_font.h"
 #include "run/input_phase.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/line_sink.h"
 #include "platform/widgets/bit_btn.h"
 #include "platform/widgets/button.h"

@@ -12,8 +12,8 @@
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/window_run.h"
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/input_fields.h"
+#include "model/records/input_fields.h"
 
 struct TSweepPlotPoint {
     double X = 0;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "files/scanf_reader.h"
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 #include "platform/line_sink.h"
 
 // Reads <folder>/ts.dat into the record with scanf semantics: a number that is missing or does not

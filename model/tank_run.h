@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/line_sink.h"
 
 // What the outside world sees while the model steps. Any of them may be left empty.

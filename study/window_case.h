@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
-#include "model/input_fields.h"
+#include "model/records/input_fields.h"
 #include "model/run_tally.h"
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 enum class TCaseStatus { Ok, Refused, Error };
 

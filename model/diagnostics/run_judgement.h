@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 #include "model/run_tally.h"
 #include "model/diagnostics/scheme_analysis.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 
 // Where in the stored profiles a value sits.
 struct TProfilePoint {

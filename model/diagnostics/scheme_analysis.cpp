@@ -9,7 +9,7 @@
 #include "model/diagnostics/input_faults.h"
 #include "model/mixing_layer.h"
 #include "model/diagnostics/scheme_amplification.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 #include "platform/checked_math.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 enum class TSeverity { Fine, Caution, Fail };
 

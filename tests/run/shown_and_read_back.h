@@ -2,7 +2,7 @@
 // the shown texts read back by the input phase, on the loaded record.
 #pragma once
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 #include "run/input_phase.h"
 
 inline TTankParameters AsShownAndReadBack(const TTankParameters& loaded)

@@ -1,4 +1,4 @@
-#include "model/input_fields.h"
+#include "model/records/input_fields.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 enum class TInputField {
     InletType,
