@@ -69,10 +69,11 @@ std::vector<std::vector<std::string>> Table(const std::string& csv)
 // marks the cases the table's verdict doubts; a double-clicked row goes into the edits.
 TEST_F(StudyWindowTest, TwoByThreeStudyWritesTheSweepCommandsTable)
 {
-    TStudyDialog& study = OpenStudy(PipeTsDat("40", "400"));
+    // All six complete; the diagnostics call case 3 fine and the others caution.
+    TStudyDialog& study = OpenStudy(PipeTsDat("200", "2000"));
     TMainWindow& window = *window_;
-    study.Vary(0, TInputField::FlowRate, QStringLiteral("2,6"));
-    study.Vary(1, TInputField::TankDivisions, QStringLiteral("10:30:10"));
+    study.Vary(0, TInputField::FlowRate, QStringLiteral("0.5,1"));
+    study.Vary(1, TInputField::TankDivisions, QStringLiteral("100:300:100"));
     EXPECT_EQ(study.CaseCountLabel()->text(), QStringLiteral("6 cases"));
     ASSERT_TRUE(study.RunButton()->isEnabled());
 
@@ -87,8 +88,8 @@ TEST_F(StudyWindowTest, TwoByThreeStudyWritesTheSweepCommandsTable)
     EXPECT_TRUE(window.RunAction()->isEnabled());
 
     ASSERT_TRUE(study.SaveCsv(QString::fromStdString((folder_.Path() / "window.csv").string())));
-    const TProgramRun sweep = RunProgram(folder_.Path(), {"sweep", "--vary", "FlowRate=2,6", "--vary",
-                                                          "TankDivisions=10:30:10", "-o", "command.csv"});
+    const TProgramRun sweep = RunProgram(folder_.Path(), {"sweep", "--vary", "FlowRate=0.5,1", "--vary",
+                                                          "TankDivisions=100:300:100", "-o", "command.csv"});
     ASSERT_EQ(sweep.ExitCode, 0);
     EXPECT_EQ(folder_.Read("window.csv"), folder_.Read("command.csv"));
 
@@ -99,18 +100,27 @@ TEST_F(StudyWindowTest, TwoByThreeStudyWritesTheSweepCommandsTable)
     };
     const TSweepPlot& plot = study.PlotView()->Plot();
     ASSERT_EQ(plot.Points.size(), 6u);
+    ASSERT_EQ(rows.size(), 7u);
     for (std::size_t row = 1; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row][column("status")], "ok");
         EXPECT_EQ(plot.Points[row - 1].Trusted, rows[row][column("verdict")] == "fine") << "case " << row;
         EXPECT_EQ(plot.Points[row - 1].Series, "TankDivisions " + rows[row][column("TankDivisions")]);
     }
 
-    // Case 5: FlowRate 6, TankDivisions 20.
+    EXPECT_EQ(rows[3][column("verdict")], "fine");
+    EXPECT_EQ(rows[4][column("verdict")], "caution");
+
+    // Case 5: FlowRate 1, TankDivisions 200.
     QTableView* table = study.Table();
     const QModelIndex fifth = study.Model()->index(4, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&study));
     table->scrollTo(fifth);
+    ASSERT_FALSE(table->visualRect(fifth).isEmpty());
+    // A view takes a double click only on the row its first click pressed.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(fifth).center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(fifth).center());
-    EXPECT_EQ(window.Form().Edit6->Text(), "6");
-    EXPECT_EQ(window.Form().Edit1->Text(), "20");
+    EXPECT_EQ(window.Form().Edit6->Text(), "1");
+    EXPECT_EQ(window.Form().Edit1->Text(), "200");
     EXPECT_EQ(window.Form().Edit9->Text(), "0.050");
     EXPECT_TRUE(reports_.empty());
 }

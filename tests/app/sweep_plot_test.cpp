@@ -2,13 +2,12 @@
 // for the cases whose verdict is fine and hollow ones for the rest, explained in the legend, and
 // axes that span the data with room for the outermost markers.
 #include <QChart>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
-
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,8 @@
 
 namespace {
 
-// FlowRate 2, 4, 6 against InletSize 0.05, 0.1: the cases a verdict doubts are 2 and 5.
+// FlowRate 2, 4, 6 against InletSize 0.05, 0.1: the cases a verdict doubts are 2 (FlowRate 2,
+// InletSize 0.1) and 5 (FlowRate 6, InletSize 0.05).
 TSweepPlot TwoSeriesPlot(bool withDoubts)
 {
     const TCaseGrid grid({}, {ParseVariation("FlowRate=2:6:2"), ParseVariation("InletSize=0.05,0.1")});
@@ -68,10 +68,21 @@ std::vector<double> Xs(const QXYSeries* series)
     return xs;
 }
 
+// A chart laid out in a scene, as the files and the window show it: only then does its legend
+// know which markers it shows.
+QChart* LaidOut(QGraphicsScene& scene, const TSweepPlot& plot, int figure)
+{
+    QChart* chart = SweepFigureChart(plot, figure);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(SweepPlotSize().width() / 3.0, SweepPlotSize().height())));
+    return chart;
+}
+
 bool InLegend(QChart& chart, const QString& name)
 {
-    for (QLegendMarker* marker : chart.legend()->markers())
+    for (QLegendMarker* marker : chart.legend()->markers()) {
         if (marker->isVisible() && marker->label() == name) return true;
+    }
     return false;
 }
 
@@ -83,16 +94,17 @@ TEST(SweepPlot, MarkersFollowTheVerdicts)
     EXPECT_EQ(plot.XTitle, "FlowRate [m³/h]");
     ASSERT_EQ(plot.Points.size(), 6u) << "a refused case has no point";
     for (int figure = 0; figure < kSweepFigureCount; ++figure) {
-        std::unique_ptr<QChart> chart(SweepFigureChart(plot, figure));
+        QGraphicsScene scene;
+        QChart* chart = LaidOut(scene, plot, figure);
         const TShownSeries narrow = SeriesNamed(*chart, QStringLiteral("InletSize 0.05 m"));
         const TShownSeries wide = SeriesNamed(*chart, QStringLiteral("InletSize 0.1 m"));
         ASSERT_NE(narrow.Line, nullptr);
         ASSERT_NE(wide.Line, nullptr);
         EXPECT_EQ(Xs(narrow.Line), (std::vector<double>{2, 4, 6}));
-        EXPECT_EQ(Xs(narrow.Filled), (std::vector<double>{2, 4, 6}));
-        EXPECT_EQ(Xs(narrow.Hollow), std::vector<double>{});
-        EXPECT_EQ(Xs(wide.Filled), (std::vector<double>{2, 6}));
-        EXPECT_EQ(Xs(wide.Hollow), (std::vector<double>{4}));
+        EXPECT_EQ(Xs(narrow.Filled), (std::vector<double>{2, 4}));
+        EXPECT_EQ(Xs(narrow.Hollow), std::vector<double>{6});
+        EXPECT_EQ(Xs(wide.Filled), (std::vector<double>{4, 6}));
+        EXPECT_EQ(Xs(wide.Hollow), (std::vector<double>{2}));
         EXPECT_TRUE(InLegend(*chart, QStringLiteral("InletSize 0.05 m")));
         EXPECT_TRUE(InLegend(*chart, QStringLiteral("verdict caution or will fail")));
         EXPECT_FALSE(InLegend(*chart, QString())) << "the markers of a line are not legend entries of their own";
@@ -101,7 +113,8 @@ TEST(SweepPlot, MarkersFollowTheVerdicts)
 
 TEST(SweepPlot, NoDoubtNoLegendKey)
 {
-    std::unique_ptr<QChart> chart(SweepFigureChart(TwoSeriesPlot(false), 1));
+    QGraphicsScene scene;
+    QChart* chart = LaidOut(scene, TwoSeriesPlot(false), 1);
     EXPECT_FALSE(InLegend(*chart, QStringLiteral("verdict caution or will fail")));
     EXPECT_EQ(Xs(SeriesNamed(*chart, QStringLiteral("InletSize 0.1 m")).Hollow), std::vector<double>{});
 }
@@ -110,7 +123,8 @@ TEST(SweepPlot, NoDoubtNoLegendKey)
 // outermost points, and no further than a tenth of the data's span.
 TEST(SweepPlot, AxesSpanTheDataWithRoomForTheMarkers)
 {
-    std::unique_ptr<QChart> chart(SweepFigureChart(TwoSeriesPlot(true), 1));  // Eta2: 0.91 … 0.96
+    QGraphicsScene scene;
+    QChart* chart = LaidOut(scene, TwoSeriesPlot(true), 1);  // Eta2: 0.91 … 0.96
     const auto axis = [&chart](Qt::Orientation orientation) {
         return qobject_cast<QValueAxis*>(chart->axes(orientation).front());
     };
