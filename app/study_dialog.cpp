@@ -30,6 +30,7 @@ namespace {
 
 constexpr std::int64_t kCasesWithoutConsent = 100'000;
 constexpr int kProgressSteps = 1000;
+constexpr int kPlotRefreshMs = 250;
 
 QString Clock(std::chrono::steady_clock::duration span)
 {
@@ -57,9 +58,12 @@ TStudyDialog::TStudyDialog(TStudyHooks hooks, QWidget* parent)
     createSaveButtons();
     connect(runner_, &TStudyRunner::rowArrived, this, &TStudyDialog::showRow);
     connect(runner_, &TStudyRunner::ended, this, &TStudyDialog::showEnd);
+    plotRefresh_.setSingleShot(true);
+    plotRefresh_.setInterval(kPlotRefreshMs);
+    connect(&plotRefresh_, &QTimer::timeout, plotView_, qOverload<>(&QWidget::update));
     setRunning(false);
     showCaseCount();
-    resize(1100, 760);
+    resize(SweepPlotSize().width() * 3 / 4 + 40, 860);
 }
 
 // The study ends before the dialog it reports to.
@@ -82,7 +86,7 @@ void TStudyDialog::createInputRows()
         values_[i]->setPlaceholderText(i == 0 ? tr("e.g. 1.5:4:0.5 (the plot's x axis)") : tr("e.g. 0.05,0.1,0.2"));
         errors_[i] = new QLabel(box);
         errors_[i]->setStyleSheet(QStringLiteral("color:#c62828;"));
-        errors_[i]->setMinimumWidth(320);
+        errors_[i]->setMinimumWidth(280);
         grid->addWidget(fields_[i], i + 1, 0);
         grid->addWidget(values_[i], i + 1, 1);
         grid->addWidget(errors_[i], i + 1, 2);
@@ -138,6 +142,7 @@ void TStudyDialog::createResults()
     split->addWidget(table_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({SweepPlotSize().height(), SweepPlotSize().height() / 2});
     static_cast<QVBoxLayout*>(layout())->addWidget(split, 1);
 }
 
@@ -245,7 +250,7 @@ void TStudyDialog::showRow(const TSweepRow& row)
 {
     model_->AddRow(row);
     AddSweepRow(plotView_->Plot(), *grid_, row);
-    plotView_->update();
+    if (!plotRefresh_.isActive()) plotRefresh_.start();
     ++rowsShown_;
     showProgress();
 }
@@ -264,6 +269,8 @@ void TStudyDialog::showProgress()
 
 void TStudyDialog::showEnd(qint64 rows, bool stopped, const QString& fault)
 {
+    plotRefresh_.stop();
+    plotView_->update();
     setRunning(false);
     showProgress();
     const QString took = Clock(std::chrono::steady_clock::now() - started_);

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QTimer>
 
 #include "study/case_grid.h"
 #include "study/sweep_run.h"
@@ -104,6 +105,7 @@ private:
     TStudyPlotView* plotView_ = nullptr;
     std::array<QPushButton*, 3> saveButtons_{};
     TStudyRunner* runner_ = nullptr;
+    QTimer plotRefresh_;  // the plot is drawn again a few times a second, not for every row
 
     std::optional<TCaseGrid> grid_;  // of the study shown
     std::int64_t rowsShown_ = 0;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kChartWidth = 520;
+constexpr int kChartWidth = 600;
 constexpr int kChartHeight = 440;
 constexpr qreal kMarkerSize = 9;
 // Room beyond the outermost data on each axis, as a share of the data's span: a marker drawn on
@@ -165,11 +165,8 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
     }
     // The legend explains the hollow markers in every chart of a plot that has any.
     if (anyDoubted) {
-        QScatterSeries* trustedKey = Markers(Qt::darkGray, false);
-        trustedKey->setName(QStringLiteral("verdict fine"));
         QScatterSeries* doubtedKey = Markers(Qt::darkGray, true);
-        doubtedKey->setName(QStringLiteral("verdict caution or will fail"));
-        add(trustedKey);
+        doubtedKey->setName(QStringLiteral("verdict not fine"));
         add(doubtedKey);
     }
     if (!any) left = 0, right = 1, low = 0, high = 1;

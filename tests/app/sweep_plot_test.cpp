@@ -106,7 +106,7 @@ TEST(SweepPlot, MarkersFollowTheVerdicts)
         EXPECT_EQ(Xs(wide.Filled), (std::vector<double>{4, 6}));
         EXPECT_EQ(Xs(wide.Hollow), (std::vector<double>{2}));
         EXPECT_TRUE(InLegend(*chart, QStringLiteral("InletSize 0.05 m")));
-        EXPECT_TRUE(InLegend(*chart, QStringLiteral("verdict caution or will fail")));
+        EXPECT_TRUE(InLegend(*chart, QStringLiteral("verdict not fine")));
         EXPECT_FALSE(InLegend(*chart, QString())) << "the markers of a line are not legend entries of their own";
     }
 }
@@ -115,7 +115,7 @@ TEST(SweepPlot, NoDoubtNoLegendKey)
 {
     QGraphicsScene scene;
     QChart* chart = LaidOut(scene, TwoSeriesPlot(false), 1);
-    EXPECT_FALSE(InLegend(*chart, QStringLiteral("verdict caution or will fail")));
+    EXPECT_FALSE(InLegend(*chart, QStringLiteral("verdict not fine")));
     EXPECT_EQ(Xs(SeriesNamed(*chart, QStringLiteral("InletSize 0.1 m")).Hollow), std::vector<double>{});
 }
 
