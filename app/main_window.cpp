@@ -227,6 +227,7 @@ void TMainWindow::showProgress()
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!controller_.IsRunning()) {
+        if (study_ != nullptr) study_->close();  // stops its study; the program ends with the window
         event->accept();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
@@ -95,7 +96,14 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series)
 TSweepPlot SweepPlotFor(const TCaseGrid& grid)
 {
     TSweepPlot plot;
-    if (!grid.Variations().empty()) plot.XTitle = InputAxisTitle(grid.Variations().front().Field);
+    if (grid.Variations().empty()) return plot;
+    const TVariation& first = grid.Variations().front();
+    plot.XTitle = InputAxisTitle(first.Field);
+    plot.XFrom = plot.XTo = std::stod(first.Values.front());
+    for (const std::string& value : first.Values) {
+        plot.XFrom = std::min(plot.XFrom, std::stod(value));
+        plot.XTo = std::max(plot.XTo, std::stod(value));
+    }
     return plot;
 }
 
@@ -137,7 +145,7 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
         series->attachAxis(y);
     };
 
-    double left = 0, right = 0, low = 0, high = 0;
+    double left = plot.XFrom, right = plot.XTo, low = 0, high = 0;
     bool any = false;
     for (const std::string& name : order) {
         const QColor colour = SeriesColour(seriesIndex[name]);
@@ -151,8 +159,8 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
             const double value = point.*figure.Value;
             line->append(point.X, value);
             (point.Trusted ? trusted : doubted)->append(point.X, value);
-            left = any ? std::min(left, point.X) : point.X;
-            right = any ? std::max(right, point.X) : point.X;
+            left = std::min(left, point.X);
+            right = std::max(right, point.X);
             low = any ? std::min(low, value) : value;
             high = any ? std::max(high, value) : value;
             any = true;
@@ -166,10 +174,11 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
     // The legend explains the hollow markers in every chart of a plot that has any.
     if (anyDoubted) {
         QScatterSeries* doubtedKey = Markers(Qt::darkGray, true);
-        doubtedKey->setName(QStringLiteral("verdict not fine"));
+        doubtedKey->setName(QCoreApplication::translate("TSweepPlot", "verdict not fine"));
         add(doubtedKey);
     }
-    if (!any) left = 0, right = 1, low = 0, high = 1;
+    if (!any) low = 0, high = 1;
+    if (left == right && !any) left = 0, right = 1;
     SpanData(*x, left, right);
     SpanData(*y, low, high);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -25,10 +25,13 @@ struct TSweepPlotPoint {
 
 struct TSweepPlot {
     std::string XTitle;  // the first varied input with its unit
+    // The first varied input's lowest and highest value: the x axis spans them from the first row
+    // on, so that it stays put while the rows arrive.
+    double XFrom = 0, XTo = 0;
     std::vector<TSweepPlotPoint> Points;
 };
 
-// An empty plot of a study with at least one varied input: its axis title.
+// An empty plot of a study with at least one varied input: its axis title and x span.
 TSweepPlot SweepPlotFor(const TCaseGrid& grid);
 
 // Adds a row of the study when its case completed; a case that stopped has no figures to plot.

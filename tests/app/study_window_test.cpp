@@ -127,9 +127,10 @@ TEST_F(StudyWindowTest, TwoByThreeStudyWritesTheSweepCommandsTable)
 
 // Stopped once its first row has arrived, the study ends after its running cases: the rows before
 // the first case that never ran stay in the table, in case order, and the dialog says how many.
+// The whole study takes about 2 s on two cores, each case a thirtieth of it.
 TEST_F(StudyWindowTest, StopKeepsTheRowsDone)
 {
-    TStudyDialog& study = OpenStudy(PipeTsDat("400", "4000"));
+    TStudyDialog& study = OpenStudy(PipeTsDat("1000", "8000"));
     study.Vary(0, TInputField::FlowRate, QStringLiteral("1:60:1"));
     QObject::connect(study.Model(), &QAbstractItemModel::rowsInserted, &study, [&study] { study.Stop(); });
     QSignalSpy ended(&study, &TStudyDialog::studyEnded);
