@@ -189,3 +189,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusedValues{"InletTypeRange", TInputField::InletType, "0:1:1", "InletType takes a list"},
                     TRefusedValues{"VariedTwice", TInputField::InletSize, "0.1", "varied twice"}),
     [](const testing::TestParamInfo<TRefusedValues>& info) { return std::string(info.param.Name); });
+
+// More than 100 000 cases ask first; declined, nothing runs.
+TEST(StudyDialog, LargeStudyAsksFirst)
+{
+    std::vector<std::int64_t> asked;
+    TStudyHooks hooks;
+    hooks.TypedInputs = [] { return TInputTexts{}; };
+    hooks.ConfirmLargeStudy = [&asked](std::int64_t cases) {
+        asked.push_back(cases);
+        return false;
+    };
+    TStudyDialog study(hooks);
+    study.Vary(0, TInputField::FlowRate, QStringLiteral("1:1000:1"));
+    study.Vary(1, TInputField::TankDivisions, QStringLiteral("100:200:1"));
+    EXPECT_EQ(study.CaseCountLabel()->text(), QStringLiteral("101000 cases"));
+    QTest::mouseClick(study.RunButton(), Qt::LeftButton);
+    EXPECT_EQ(asked, std::vector<std::int64_t>{101000});
+    EXPECT_FALSE(study.IsRunning());
+    EXPECT_EQ(study.Model()->rowCount(), 0);
+}
