@@ -15,9 +15,11 @@
 #include <QStyle>
 
 #include "app/diagnostics_indicator.h"
+#include "app/study_dialog.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
+#include "run/input_phase.h"
 
 namespace {
 
@@ -90,6 +92,10 @@ void TMainWindow::createActions()
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, &controller_, &TRunController::Cancel);
+
+    studyAction_ = new QAction(QStringLiteral("パラメータスタディ…"), this);
+    studyAction_->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
 }
 
 void TMainWindow::createMenus()
@@ -102,6 +108,8 @@ void TMainWindow::createMenus()
     QMenu* run = menuBar()->addMenu(QStringLiteral("計算(&C)"));
     run->addAction(runAction_);
     run->addAction(cancelAction_);
+    run->addSeparator();
+    run->addAction(studyAction_);
 }
 
 void TMainWindow::createStatusBar()
@@ -166,9 +174,38 @@ void TMainWindow::setRunning(bool running)
                                form_->Edit7,   form_->Edit8,       form_->Edit9,  form_->Edit10,
                                form_->Edit11,  form_->Edit12};
     for (QWidget* input : inputs) input->setEnabled(!running);
-    runAction_->setEnabled(!running);
+    form_->Button1->setEnabled(!running && !studyRunning_);
+    runAction_->setEnabled(!running && !studyRunning_);
     cancelAction_->setEnabled(running);
     cancelButton_->setEnabled(running);
+}
+
+// The study is built from the edits as typed and runs beside the window; the form's own 実行
+// rests meanwhile, so that every core goes to the study.
+void TMainWindow::openStudy()
+{
+    if (study_ == nullptr) {
+        TStudyHooks hooks;
+        hooks.TypedInputs = [this] { return FieldTextsTyped(form_->TypedInputs()); };
+        hooks.ShowInputs = [this](const TInputTexts& texts) {
+            if (controller_.IsRunning()) return;
+            TFormInputs typed = form_->TypedInputs();
+            TypeFieldTexts(typed, texts);
+            form_->ShowTypedInputs(typed);
+        };
+        hooks.StudyRunning = [this](bool running) { setStudyRunning(running); };
+        study_ = new TStudyDialog(std::move(hooks), this);
+    }
+    study_->show();
+    study_->raise();
+    study_->activateWindow();
+}
+
+void TMainWindow::setStudyRunning(bool running)
+{
+    studyRunning_ = running;
+    form_->Button1->setEnabled(!running && !controller_.IsRunning());
+    runAction_->setEnabled(!running && !controller_.IsRunning());
 }
 
 void TMainWindow::showProgress()
@@ -192,6 +229,7 @@ void TMainWindow::showProgress()
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!controller_.IsRunning()) {
+        if (study_ != nullptr) study_->close();  // stops its study; the program ends with the window
         event->accept();
         return;
     }

@@ -132,16 +132,6 @@ private:
     std::chrono::steady_clock::time_point lastDrawn_{};
 };
 
-std::string SeriesLabel(const TCaseGrid& grid, const std::vector<std::string>& values)
-{
-    std::string label;
-    for (std::size_t v = 1; v < values.size(); ++v) {
-        if (!label.empty()) label += ", ";
-        label += std::string(InputFieldInfo(grid.Variations()[v].Field).RecordName) + "=" + values[v];
-    }
-    return label;
-}
-
 int Sweep(const TSweepFlags& flags)
 {
     // Everything the flags say is checked before anything runs or is written.
@@ -195,8 +185,7 @@ int Sweep(const TSweepFlags& flags)
     std::string table = SweepCsvHeader();
     if (flags.Output.empty()) std::cout << table << std::flush;
     std::int64_t ok = 0, refused = 0, errors = 0;
-    TSweepPlot plot;
-    if (!variations.empty()) plot.XTitle = InputAxisTitle(variations.front().Field);
+    TSweepPlot plot = SweepPlotFor(grid);
 
     const std::int64_t handed = RunSweep(grid, shard, workers, stop.get_token(), [&](const TSweepRow& row) {
         if (flags.Output.empty()) std::cout << row.Csv << std::flush;
@@ -204,11 +193,7 @@ int Sweep(const TSweepFlags& flags)
         ok += row.Status == TCaseStatus::Ok;
         refused += row.Status == TCaseStatus::Refused;
         errors += row.Status == TCaseStatus::Error;
-        if (!flags.Plot.empty() && row.Status == TCaseStatus::Ok) {
-            const std::vector<std::string> values = grid.VariedValues(row.CaseNumber);
-            plot.Points.push_back({std::stod(values.front()), SeriesLabel(grid, values), row.Eta1, row.Eta2, row.Qs,
-                                   row.LimitPassed});
-        }
+        if (!flags.Plot.empty()) AddSweepRow(plot, grid, row);
         progress.CaseDone();
     });
     interruptWatch.request_stop();
