@@ -19,6 +19,19 @@ std::string Metres(double value)
     return text;
 }
 
+struct TNodePair {
+    std::int32_t Before = 0;  // counted from the inlet end
+    double Weight = 0;        // of the node after
+};
+
+TNodePair NodesAround(double position, std::int32_t nodes)
+{
+    TNodePair pair;
+    pair.Before = std::clamp(static_cast<std::int32_t>(std::floor(position)), 0, nodes - 1);
+    pair.Weight = std::clamp(position - pair.Before, 0.0, 1.0);
+    return pair;
+}
+
 // Ends the run once every sample is taken: the steps after the last reading change none.
 struct TSamplesComplete {};
 
@@ -29,8 +42,6 @@ TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& mea
     TSamplingPlan plan;
     plan.Sensors = measurements.Sensors;
     const double depth = tank.WaterDepth;
-    const std::int32_t nodes = tank.TankDivisions;
-    const std::int32_t steps = tank.TimeDivisions;
     std::vector<bool> inWater(measurements.Sensors.size());
     for (std::size_t s = 0; s < measurements.Sensors.size(); ++s) {
         const TSensor& sensor = measurements.Sensors[s];
@@ -51,13 +62,8 @@ TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& mea
         TSampledReading sampled;
         sampled.Reading = reading;
         sampled.TimeFraction = timeFraction;
-        const double step = timeFraction * steps;
-        sampled.StepBefore = std::min(static_cast<std::int32_t>(std::floor(step)), steps);
-        sampled.StepWeight = sampled.StepBefore < steps ? step - sampled.StepBefore : 0;
         const double height = measurements.Sensors[reading.Sensor].Height;
-        const double fromInlet = (InletAtTop(tank) ? depth - height : height) / depth * nodes;
-        sampled.NodeBefore = std::clamp(static_cast<std::int32_t>(std::floor(fromInlet)), 0, nodes - 1);
-        sampled.NodeWeight = std::clamp(fromInlet - sampled.NodeBefore, 0.0, 1.0);
+        sampled.FromInlet = (InletAtTop(tank) ? depth - height : height) / depth;
         plan.Readings.push_back(sampled);
     }
     if (pastTheRun > 0)
@@ -79,11 +85,17 @@ std::vector<double> ModelledTemperatures(const TTankParameters& tank, const TSam
         std::size_t Reading;
         double Weight;
     };
+    const std::int32_t steps = tank.TimeDivisions, nodes = tank.TankDivisions;
     std::vector<TShare> shares;
+    std::vector<TNodePair> around(plan.Readings.size());
     for (std::size_t r = 0; r < plan.Readings.size(); ++r) {
         const TSampledReading& reading = plan.Readings[r];
-        if (reading.StepBefore > 0) shares.push_back({reading.StepBefore, r, 1 - reading.StepWeight});
-        if (reading.StepWeight > 0) shares.push_back({reading.StepBefore + 1, r, reading.StepWeight});
+        const double step = reading.TimeFraction * steps;
+        const std::int32_t before = std::min(static_cast<std::int32_t>(std::floor(step)), steps);
+        const double after = before < steps ? step - before : 0;
+        if (before > 0) shares.push_back({before, r, 1 - after});
+        if (after > 0) shares.push_back({before + 1, r, after});
+        around[r] = NodesAround(reading.FromInlet * nodes, nodes);
     }
     std::sort(shares.begin(), shares.end(), [](const TShare& a, const TShare& b) { return a.Step < b.Step; });
 
@@ -95,13 +107,12 @@ std::vector<double> ModelledTemperatures(const TTankParameters& tank, const TSam
     sampling.OnProfileStepped = [&](std::int32_t step, const double* profile) {
         if (stop.stop_requested()) throw EFitCancelled();
         for (; next < shares.size() && shares[next].Step == step; ++next) {
-            const TSampledReading& reading = plan.Readings[shares[next].Reading];
+            const TNodePair& nodePair = around[shares[next].Reading];
             // The inlet end takes node 1's value: node 0 is the mirror the update needs, node 1
             // on belong to the mixed inlet layer or the column beyond it.
-            const std::int32_t i = reading.NodeBefore;
-            const double before = profile[std::max(i, 1)];
-            const double after = profile[std::max(i + 1, 1)];
-            theta[shares[next].Reading] += shares[next].Weight * (before + reading.NodeWeight * (after - before));
+            const double before = profile[std::max(nodePair.Before, 1)];
+            const double after = profile[std::max(nodePair.Before + 1, 1)];
+            theta[shares[next].Reading] += shares[next].Weight * (before + nodePair.Weight * (after - before));
         }
         if (next == shares.size()) throw TSamplesComplete();
     };

@@ -11,15 +11,12 @@
 #include "fit/measurement_csv.h"
 #include "model/tank_parameters.h"
 
-// A reading the model can be compared with: linear between the steps and between the nodes
-// around it.
+// A reading the model can be compared with, in the model's own coordinates; the model is sampled
+// linearly between the steps and between the nodes around it, on whatever grid it runs.
 struct TSampledReading {
     TReading Reading;
-    double TimeFraction = 0;  // t* = time · FlowRate / TankVolume
-    std::int32_t StepBefore = 0;
-    double StepWeight = 0;    // of the step after; 0 on a step
-    std::int32_t NodeBefore = 0;
-    double NodeWeight = 0;    // of the node after, counted from the inlet end
+    double TimeFraction = 0;   // t* = time · FlowRate / TankVolume
+    double FromInlet = 0;      // distance from the inlet end as a fraction of the water depth
 };
 
 struct TSamplingPlan {
@@ -28,7 +25,7 @@ struct TSamplingPlan {
     std::vector<std::string> LeftOut;  // one line for each thing left out and why
 };
 
-// Ties the readings to the case's grid. Node i lies i spacings from the inlet end, which is at the
+// Places the readings in the case's tank. Node i lies i spacings from the inlet end, which is at the
 // top when the inlet water is warmer than the tank, as the chart and the CSV export draw it.
 // Sensors outside 0 … WaterDepth and readings past the run (t* > 1) are left out and named in
 // LeftOut. Throws EMeasurementFile when no reading is left.
@@ -37,7 +34,7 @@ TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& mea
 // Thrown out of ModelledTemperatures when the stop token asks to stop.
 struct EFitCancelled {};
 
-// Runs the model on `tank` (its own diffusivity) and returns the modelled temperature in °C of
+// Runs the model on `tank` (its own grid and diffusivity) and returns the modelled temperature in °C of
 // each reading of `plan`, in its order. Throws the model's arithmetic errors (platform/errors.h)
 // when the run faults, EFitCancelled when asked to stop.
 std::vector<double> ModelledTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,

@@ -71,6 +71,9 @@ TEST(FitDiffusivity, NoiselessChargeOnItsOwnGridAndTheNextFinerOne)
     const double misfitAtTruth = SquaredMisfit(plan, ModelledTemperatures(finerAtTruth, plan));
     EXPECT_LT(fit.Finer.Rmse * fit.Finer.Rmse * double(plan.Readings.size()), misfitAtTruth);
     EXPECT_EQ(fit.Finer.Edge, TFitEdge::Inside);
+    // Sampled on its own grid, the finer run sees nearly the same charge.
+    EXPECT_NEAR(fit.Finer.Diffusivity / 0.003, 1, 0.1);
+    EXPECT_LT(fit.Finer.Rmse, 0.25);
     EXPECT_NE(SeverityOf(fit.Verdict.Verdict), TSeverity::Fail);
     EXPECT_GT(fit.Sensors[fit.WorstSensor].Readings, 0);
 }

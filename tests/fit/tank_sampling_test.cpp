@@ -25,14 +25,11 @@ TEST(PlanSampling, PlacesTheInletEndByTheCharge)
     const TSamplingPlan warmTop = PlanSampling(warm, OneSensorAt(2.5, 5));
     const TSamplingPlan coldTop = PlanSampling(cold, OneSensorAt(2.5, 5));
     const TSamplingPlan warmQuarter = PlanSampling(warm, OneSensorAt(0.625, 5));
-    EXPECT_EQ(warmTop.Readings[0].NodeBefore, 0);
-    EXPECT_DOUBLE_EQ(warmTop.Readings[0].NodeWeight, 0);
-    EXPECT_EQ(coldTop.Readings[0].NodeBefore, 99);
-    EXPECT_DOUBLE_EQ(coldTop.Readings[0].NodeWeight, 1);
-    EXPECT_EQ(warmQuarter.Readings[0].NodeBefore, 75);
-    // t* = 5 h · 2 m³/h / 20 m³ = 0.5: step 500 of 1000.
+    EXPECT_DOUBLE_EQ(warmTop.Readings[0].FromInlet, 0);
+    EXPECT_DOUBLE_EQ(coldTop.Readings[0].FromInlet, 1);
+    EXPECT_DOUBLE_EQ(warmQuarter.Readings[0].FromInlet, 0.75);
+    // t* = 5 h · 2 m³/h / 20 m³ = 0.5.
     EXPECT_DOUBLE_EQ(warmTop.Readings[0].TimeFraction, 0.5);
-    EXPECT_EQ(warmTop.Readings[0].StepBefore, 500);
 }
 
 TEST(PlanSampling, LeavesOutSensorsOutsideTheWaterAndReadingsPastTheRun)
