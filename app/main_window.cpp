@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "app/diagnostics_indicator.h"
+#include "app/fit_dialog.h"
 #include "app/run_cancellation.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
@@ -91,6 +92,9 @@ void TMainWindow::createActions()
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, &controller_, &TRunController::Cancel);
+
+    fitAction_ = new QAction(QStringLiteral("実測に合わせる(&M)…"), this);
+    connect(fitAction_, &QAction::triggered, this, &TMainWindow::fitToMeasurement);
 }
 
 void TMainWindow::createMenus()
@@ -103,6 +107,8 @@ void TMainWindow::createMenus()
     QMenu* run = menuBar()->addMenu(QStringLiteral("計算(&C)"));
     run->addAction(runAction_);
     run->addAction(cancelAction_);
+    run->addSeparator();
+    run->addAction(fitAction_);
 }
 
 void TMainWindow::createStatusBar()
@@ -239,6 +245,18 @@ void TMainWindow::askCsvFile()
     const QString file = askSaveFile(QStringLiteral("結果をCSVで保存"), QStringLiteral("profiles.csv"),
                                      QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) SaveResultsCsv(file);
+}
+
+// The fit works on the case of the working folder's ts.dat, as `thermocline fit` there would.
+void TMainWindow::fitToMeasurement()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), QDir::currentPath(),
+                                                      tr("CSV (*.csv);;All files (*)"));
+    if (file.isEmpty()) return;
+    auto* dialog = new TFitDialog(file, QDir::currentPath(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TFitDialog::DiffusivityChosen, this, [this](const QString& text) { form_->Edit12->SetText(text.toStdString()); });
+    dialog->open();
 }
 
 // The dialog opens in the folder of the last file saved, at first the working folder.

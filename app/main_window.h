@@ -53,6 +53,7 @@ private:
     void showRunEnd();
     void askChartFile();
     void askCsvFile();
+    void fitToMeasurement();
     QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter);
     void reportSaveFailure(const QString& file);
 
@@ -63,6 +64,7 @@ private:
     QAction* cancelAction_ = nullptr;
     QAction* saveChartAction_ = nullptr;
     QAction* saveCsvAction_ = nullptr;
+    QAction* fitAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
