@@ -47,10 +47,15 @@ std::optional<double> Number(std::string_view cell)
     return value;
 }
 
+// The cell as the message shows it: the first characters, control characters as '?' so that the
+// message stays one line.
 std::string Quoted(std::string_view cell)
 {
     constexpr std::size_t kShown = 20;
-    return "\"" + std::string(cell.substr(0, kShown)) + (cell.size() > kShown ? "…" : "") + "\"";
+    std::string shown(cell.substr(0, kShown));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return "\"" + shown + (cell.size() > kShown ? "…" : "") + "\"";
 }
 
 class TLines {
