@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -124,8 +125,10 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
     figures_->setPlainText(QString::fromStdString(FitReportLines(run->Case.Read, run->Plan, fit)));
     const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
     plot_->setPixmap(picture.scaled(plot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    figures_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     useButton_->setText(tr("Put %1 into the diffusivity edit").arg(editText_));
     useButton_->setEnabled(true);
+    layout()->activate();  // the button's new text is wider than its old one
     emit FitEnded();
 }
 
