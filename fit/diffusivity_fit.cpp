@@ -340,13 +340,17 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
         if (result.Sensors[s].Readings > 0 && result.Sensors[s].Rmse > result.Sensors[result.WorstSensor].Rmse)
             result.WorstSensor = static_cast<int>(s);
 
-    if (finer) {
+    if (finer && fitted.TimeDivisions <= std::numeric_limits<std::int32_t>::max() / 2) {
         TObjective finerObjective(FinerGrid(fitted), plan, stop, tally);
-        const TGridSearch finerSearch =
-            SearchGrid(finerObjective, std::max(low, search.Decades - kFinerWindow),
-                       std::min(high, search.Decades + kFinerWindow), options, tally, 0.2, 0.2);
-        result.FinerChecked = true;
-        result.Finer = finerSearch.Fit;
+        try {
+            const TGridSearch finerSearch =
+                SearchGrid(finerObjective, std::max(low, search.Decades - kFinerWindow),
+                           std::min(high, search.Decades + kFinerWindow), options, tally, 0.2, 0.2);
+            result.FinerChecked = true;
+            result.Finer = finerSearch.Fit;
+        } catch (const EFitCase& error) {
+            result.FinerNote = error.what();
+        }
         result.Evaluations += finerObjective.Evaluations();
     }
     result.Evaluations += objective.Evaluations() + 1;

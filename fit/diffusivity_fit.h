@@ -70,6 +70,7 @@ struct TDiffusivityFit {
     int WorstSensor = 0;              // index into Sensors: largest RMSE
     bool FinerChecked = false;
     TGridFit Finer;                   // the same fit on the next finer stable grid
+    std::string FinerNote;            // why the finer grid could not be fitted, when it was tried
     int Evaluations = 0;              // runs of the model
 };
 

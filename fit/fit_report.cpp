@@ -66,6 +66,8 @@ std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& pla
         line("finer_diffusivity_m2_per_h", Figure(fit.Finer.Diffusivity));
         line("finer_rmse_degC", Figure(fit.Finer.Rmse));
         line("finer_edge", EdgeText(fit.Finer));
+    } else if (!fit.FinerNote.empty()) {
+        line("finer_grid", "not fitted: " + fit.FinerNote);
     }
     line("model_runs", std::to_string(fit.Evaluations));
     return out;
