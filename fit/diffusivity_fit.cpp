@@ -10,6 +10,7 @@
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/roots.hpp>
 
+#include "model/diagnostics/figure_text.h"
 #include "model/tank_results.h"
 #include "platform/errors.h"
 #include "study/ordered_workers.h"
@@ -171,8 +172,8 @@ TGridSearch SearchGrid(TObjective& objective, double low, double high, const TFi
             best = k;
     if (best < 0) {
         const TSchemeAnalysis middle = AnalyseScheme(WithDiffusivity(tank, 0.5 * (low + high)));
-        throw EFitCase("no diffusivity between " + std::to_string(DiffusivityAt(low)) + " and " +
-                       std::to_string(DiffusivityAt(high)) + " m²/h runs stably on this grid (TankDivisions " +
+        throw EFitCase("no diffusivity between " + FigureText(DiffusivityAt(low), 4) + " and " +
+                       FigureText(DiffusivityAt(high), 4) + " m²/h runs stably on this grid (TankDivisions " +
                        std::to_string(tank.TankDivisions) + ", TimeDivisions " + std::to_string(tank.TimeDivisions) +
                        ")" + (middle.Remedy.empty() ? "" : "; " + middle.Remedy));
     }
