@@ -67,12 +67,9 @@ int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& 
         for (const std::string& line : statusLines) err << line << "\n";
         return kCheckUnreadable;
     }
-    // The inputs as the window shows them and a run reads them back, on the loaded record.
-    TTankParameters read = loaded;
+    TTankParameters read;
     try {
-        TFormInputs shown = FormInputsShowing(InputsShowing(loaded));
-        TInputPhase phase;
-        ReadInputs(shown, read, phase);
+        read = ReadBackAsShown(loaded);
     } catch (const EConvertError& error) {
         err << error.Message() << "." << "\n";
         return kCheckUnreadable;

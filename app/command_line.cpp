@@ -26,6 +26,7 @@ CLI::Option* Switch(CLI::Option* option) { return Once(option)->disable_flag_ove
 TCommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "sweep") return Only(TProgramMode::Sweep);
+    if (argc > 1 && std::string_view(argv[1]) == "fit") return Only(TProgramMode::Fit);
 
     TCommandLine command;
     bool batch = false, check = false, version = false;
@@ -54,7 +55,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
 
 std::string UsageLine()
 {
-    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --check | sweep ... | "
+    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --check | sweep ... | fit ... | "
            "--help | --version";
 }
 
@@ -83,6 +84,10 @@ std::string HelpText()
            "  sweep ...       a design study: the model for every combination of up to three varied\n"
            "                  inputs, on every core, as a CSV table and a plot; `thermocline sweep\n"
            "                  --help` tells its flags.\n"
+           "  fit MEASURED.csv\n"
+           "                  the diffusivity that makes the model match a measured charging test of\n"
+           "                  the tank of ts.dat, with its 95 % interval; `thermocline fit --help`\n"
+           "                  tells its flags.\n"
            "  --help          this text.\n"
            "  --version       the program's version.\n"
            "\n"
@@ -91,6 +96,8 @@ std::string HelpText()
            "while the model steps cancel the run after its current step: no file is written, exit\n"
            "status 130 or 143.\n"
            "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read.\n"
+           "Exit status of fit: 0 fitted, 1 the case cannot be fitted, 3 a file could not be\n"
+           "written, 64 bad flags, 65 a measurement file that cannot be used, 130 cancelled.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
 }
 

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// Sweep: `thermocline sweep …`, whose own flags app/sweep_command.h parses.
-enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep };
+// Sweep: `thermocline sweep …`, whose own flags app/sweep_command.h parses; Fit: `thermocline
+// fit …`, whose own flags app/fit_command.h parses.
+enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep, Fit };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;

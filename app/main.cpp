@@ -9,6 +9,7 @@
 #include "app/batch_run.h"
 #include "app/check_mode.h"
 #include "app/command_line.h"
+#include "app/fit_command.h"
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/window_run.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
         return 0;
     case TProgramMode::Sweep:
         return RunSweepCommand(argc, argv);
+    case TProgramMode::Fit:
+        return RunFitCommand(argc, argv);
     case TProgramMode::BadUsage:
         std::cerr << UsageLine() << std::endl;
         return kUsageError;

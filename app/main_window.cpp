@@ -16,6 +16,7 @@
 
 #include "app/diagnostics_indicator.h"
 #include "app/study_dialog.h"
+#include "app/fit_dialog.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
@@ -96,6 +97,8 @@ void TMainWindow::createActions()
     studyAction_ = new QAction(QStringLiteral("パラメータスタディ…"), this);
     studyAction_->setShortcut(QKeySequence(Qt::Key_F6));
     connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
+    fitAction_ = new QAction(QStringLiteral("実測に合わせる(&M)…"), this);
+    connect(fitAction_, &QAction::triggered, this, &TMainWindow::fitToMeasurement);
 }
 
 void TMainWindow::createMenus()
@@ -110,6 +113,7 @@ void TMainWindow::createMenus()
     run->addAction(cancelAction_);
     run->addSeparator();
     run->addAction(studyAction_);
+    run->addAction(fitAction_);
 }
 
 void TMainWindow::createStatusBar()
@@ -275,6 +279,18 @@ void TMainWindow::askCsvFile()
     const QString file = askSaveFile(QStringLiteral("結果をCSVで保存"), QStringLiteral("profiles.csv"),
                                      QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) SaveResultsCsv(file);
+}
+
+// The fit works on the case of the working folder's ts.dat, as `thermocline fit` there would.
+void TMainWindow::fitToMeasurement()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), QDir::currentPath(),
+                                                      tr("CSV (*.csv);;All files (*)"));
+    if (file.isEmpty()) return;
+    auto* dialog = new TFitDialog(file, QDir::currentPath(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TFitDialog::DiffusivityChosen, this, [this](const QString& text) { form_->Edit12->SetText(text.toStdString()); });
+    dialog->open();
 }
 
 // The dialog opens in the folder of the last file saved, at first the working folder.

@@ -62,6 +62,7 @@ private:
     void showRunEnd();
     void askChartFile();
     void askCsvFile();
+    void fitToMeasurement();
     QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter);
     void reportSaveFailure(const QString& file);
 
@@ -72,6 +73,7 @@ private:
     QAction* cancelAction_ = nullptr;
     QAction* saveChartAction_ = nullptr;
     QAction* saveCsvAction_ = nullptr;
+    QAction* fitAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* studyAction_ = nullptr;
     QLabel* progressLabel_ = nullptr;

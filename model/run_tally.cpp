@@ -19,6 +19,7 @@ TRunNotifications CountingInto(TRunTally& tally, TRunNotifications notifications
         if (inner) inner();
     };
     counting.OnLimitFiguresStored = std::move(notifications.OnLimitFiguresStored);
+    counting.OnProfileStepped = std::move(notifications.OnProfileStepped);
     counting.OnStepFinished = [&tally, inner = std::move(notifications.OnStepFinished)](std::int32_t step) {
         tally.StepsDone = step;
         if (inner) inner(step);

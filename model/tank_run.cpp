@@ -19,6 +19,7 @@ void RunTankModel(TTankParameters& params, TTankResults& results, const LineSink
     advance->RunTimeSteps(
         [&](std::int32_t step) {
             watch.AfterStep(step, advance->State().Theta());
+            if (notifications.OnProfileStepped) notifications.OnProfileStepped(step, advance->State().Theta());
             if (notifications.OnStepFinished) notifications.OnStepFinished(step);
         });
     watch.FinishFigures(advance->State().Theta(), figuresMemo);

@@ -18,6 +18,11 @@ struct TRunNotifications {
     // After the whole of step j, the watch included. It may throw to stop the run there: the
     // records then hold what that step left, and nothing after it happens.
     std::function<void(std::int32_t step)> OnStepFinished;
+    // After step j and its watch, before OnStepFinished: the profile that step left, theta[i] for
+    // node i = 0 … TankDivisions + 2, node i lying i spacings from the inlet end (node 0 and the
+    // nodes past TankDivisions are the mirrors the update needs). Valid only during the call; for
+    // whoever samples the profile between the stored snapshots.
+    std::function<void(std::int32_t step, const double* theta)> OnProfileStepped;
 };
 
 // Runs the model on the record as the input phase left it: sets SnapshotInterval, stores the

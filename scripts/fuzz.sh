@@ -15,7 +15,7 @@ cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=R
 cmake --build build-fuzz -j"$(nproc)" > /dev/null
 
 mkdir -p build-fuzz/findings
-for target in ts_dat_reader str_to_int str_to_float float_to_str_f command_line study_flags; do
+for target in ts_dat_reader str_to_int str_to_float float_to_str_f command_line study_flags measurement_csv; do
   echo "== ${target}_fuzzer ${options[*]}"
   # New inputs go to the working corpus in build-fuzz/; the seeds in the repository stay as they
   # are. One process, one target at a time: the machine's cores are shared. A smaller quarantine

@@ -146,6 +146,15 @@ TEST_F(MainWindowTest, FormKeepsItsClientAreaBetweenMenuBarAndStatusBar)
     EXPECT_EQ(menus.join(' ').toStdString(), "ファイル(&F) 計算(&C)");
 }
 
+TEST_F(MainWindowTest, RunMenuOffersTheFitToAMeasurement)
+{
+    TMainWindow& window = OpenWindow();
+    QStringList items;
+    for (QAction* item : window.menuBar()->actions()[1]->menu()->actions())
+        if (!item->isSeparator()) items << item->text();
+    EXPECT_EQ(items.join(' ').toStdString(), "実行(&R) 中止(&A) パラメータスタディ… 実測に合わせる(&M)…");
+}
+
 // Every control stands where the form alone puts it, but labels too narrow for the stand-in face,
 // which grow to the right up to the edit column and, beyond it, are condensed.
 TEST_F(MainWindowTest, EveryLabelIsReadableAndNothingElseMoves)

@@ -1,6 +1,6 @@
 // The record as the window shows it and reads it back: each real rounded to the digits its edit
 // shows, the inlet type to the radio item, refused division counts ending the reading.
-#include "tests/run/shown_and_read_back.h"
+#include "run/input_phase.h"
 
 #include <limits>
 #include <vector>
@@ -35,7 +35,7 @@ TTankParameters Loaded()
 
 }  // namespace
 
-TEST(AsShownAndReadBack, PipeInletRoundsEveryShownReal)
+TEST(ReadBackAsShown, PipeInletRoundsEveryShownReal)
 {
     TTankParameters expected = Loaded();
     expected.InitialTemp = 5.0f;
@@ -44,21 +44,21 @@ TEST(AsShownAndReadBack, PipeInletRoundsEveryShownReal)
     expected.FlowRate = 36.0f;
     expected.WaterDepth = 2.001f;
     expected.Diffusivity = 0.0005f;  // WeirWidth is not shown for a pipe and stays as loaded
-    ExpectSameRecord(AsShownAndReadBack(Loaded()), expected);
+    ExpectSameRecord(ReadBackAsShown(Loaded()), expected);
 }
 
-TEST(AsShownAndReadBack, SlotInletAlsoRoundsTheWeirWidth)
+TEST(ReadBackAsShown, SlotInletAlsoRoundsTheWeirWidth)
 {
     TTankParameters loaded = Loaded();
     loaded.InletType = 2;  // any non-zero type selects the slot/weir item, read back as 1
-    const TTankParameters read = AsShownAndReadBack(loaded);
+    const TTankParameters read = ReadBackAsShown(loaded);
     EXPECT_EQ(read.InletType, 1);
     EXPECT_EQ(read.WeirWidth, 0.555f);
     EXPECT_EQ(read.InletSize, 0.2f);
 }
 
 // A refused count ends the reading right after it: the other fields stay as loaded.
-TEST(AsShownAndReadBack, RefusedDivisionsReadNothingElse)
+TEST(ReadBackAsShown, RefusedDivisionsReadNothingElse)
 {
     for (int divisions : {1001, -3}) {
         TTankParameters loaded = Loaded();
@@ -66,16 +66,16 @@ TEST(AsShownAndReadBack, RefusedDivisionsReadNothingElse)
         loaded.InletType = 5;
         TTankParameters expected = loaded;
         expected.InletType = 1;
-        ExpectSameRecord(AsShownAndReadBack(loaded), expected);
+        ExpectSameRecord(ReadBackAsShown(loaded), expected);
     }
 }
 
 // ts.dat can hold a value beyond the single range, read as infinity; its text is no number.
-TEST(AsShownAndReadBack, InfinityIsNotReadBack)
+TEST(ReadBackAsShown, InfinityIsNotReadBack)
 {
     TTankParameters loaded = Loaded();
     loaded.TankVolume = std::numeric_limits<float>::infinity();
-    EXPECT_THROW(AsShownAndReadBack(loaded), EConvertError);
+    EXPECT_THROW(ReadBackAsShown(loaded), EConvertError);
 }
 
 namespace {
