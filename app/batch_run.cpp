@@ -10,8 +10,8 @@
 #include "files/parameter_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/form.h"
-#include "run/run_cancelled.h"
-#include "run/run_command.h"
+#include "command/run_cancelled.h"
+#include "command/run_command.h"
 
 namespace {
 

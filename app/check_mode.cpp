@@ -10,7 +10,7 @@
 #include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/form1.h"
 #include "platform/errors.h"
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/records/input_fields.h"
 #include "platform/conversions.h"
 #include "platform/widgets/screen_font.h"
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 
 namespace {
 

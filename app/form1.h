@@ -18,8 +18,8 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/radio_group.h"
-#include "run/form_inputs.h"
-#include "run/run_command.h"
+#include "command/form_inputs.h"
+#include "command/run_command.h"
 
 // The form's client area, caption and font; its drawing surface is the chart's.
 inline constexpr int kFormClientWidth = 574;

@@ -20,7 +20,7 @@
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 
-#include "run/run_cancelled.h"
+#include "command/run_cancelled.h"
 
 TRunController::TRunController(QObject* parent) : QObject(parent) {}
 

@@ -16,7 +16,7 @@
 
 #include <QObject>
 
-#include "run/run_command.h"
+#include "command/run_command.h"
 
 struct TRunProgress {
     std::int32_t StepsDone = 0;

@@ -19,7 +19,7 @@
 #include "app/sweep_plot.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
 

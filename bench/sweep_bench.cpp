@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/pipe_run.h"
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 #include "study/sweep_run.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 #include "files/parameter_file.h"
 #include "fit/diffusivity_fit.h"
 #include "model/records/tank_results.h"

@@ -1,7 +1,7 @@
 #include "study/window_case.h"
 
-#include "run/input_phase.h"
-#include "run/run_command.h"
+#include "command/input_phase.h"
+#include "command/run_command.h"
 
 TCaseResult RunWindowCase(const TInputTexts& typed)
 {

@@ -2,7 +2,7 @@
 // phase really stores after start-up from the same ts.dat and one click on 実行.
 #include <gtest/gtest.h>
 
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 #include "files/parameter_file.h"
 #include "platform/errors.h"
 #include "tests/app/form_fixture.h"

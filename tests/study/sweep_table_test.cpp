@@ -1,6 +1,6 @@
 // A study's table from real runs: rows for completed, refused and faulting cases, the same table
 // whatever the number of workers, and shards that merge into it byte for byte.
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
 

@@ -1,6 +1,6 @@
 // The record as the window shows it and reads it back: each real rounded to the digits its edit
 // shows, the inlet type to the radio item, refused division counts ending the reading.
-#include "run/input_phase.h"
+#include "command/input_phase.h"
 
 #include <limits>
 #include <vector>

@@ -1,13 +1,13 @@
 // The run command without a window: the phases in their order, how each kind of end is told, and
 // which files each leaves.
-#include "run/run_command.h"
+#include "command/run_command.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "run/run_cancelled.h"
+#include "command/run_cancelled.h"
 #include "tests/files/temp_folder.h"
 
 namespace {
