@@ -52,11 +52,11 @@ void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
             << "cell_peclet: " << FigureText(a.CellPeclet, 6) << "\n"
             << "max_amplification: " << FigureText(std::pow(10.0, a.StepGrowthDecades), 9) << "\n"
             << "updating_steps: " << a.UpdatingSteps << "\n"
-            << "growth_decades: " << FigureText(a.GrowthDecades, 6) << "\n";
+            << "growth: " << GrowthFactorText(a.GrowthDecades) << " over the run\n";
     }
     if (a.FaultStep != 0) out << "fault_step: " << a.FaultStep << "\n";
     out << "verdict: " << SeverityName(SeverityOf(a.Verdict)) << "\n"
-        << "finding: " << VerdictName(a.Verdict) << "\n"
+        << "finding: " << FindingName(a.Verdict) << "\n"
         << "reason: " << a.Reason << "\n";
     if (!a.Remedy.empty()) out << "remedy: " << a.Remedy << "\n";
     if (a.RemedyTankDivisions != 0) out << "remedy_tank_divisions: " << a.RemedyTankDivisions << "\n";

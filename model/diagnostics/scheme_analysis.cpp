@@ -128,12 +128,6 @@ std::int32_t SmallestResolvingTankDivisions(const TSchemeFigures& f)
     return 0;
 }
 
-std::string GrowthText(double decades)
-{
-    if (decades < 2) return "×" + FigureText(std::pow(10.0, decades), 2);
-    return "×10^" + FigureText(std::floor(decades), 6);
-}
-
 void ProposeTimeDivisions(TSchemeAnalysis& a)
 {
     a.RemedyTimeDivisions = SmallestQuietTimeDivisions(a.Figures);
@@ -205,14 +199,14 @@ void Judge(TSchemeAnalysis& a)
     if (WillOverflow(a)) {
         a.Verdict = TSchemeVerdict::WillOverflow;
         a.Reason = "the time step is far too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthText(a.GrowthDecades) + " over the run until the terms overflow";
+                   GrowthFactorText(a.GrowthDecades) + " over the run until the terms overflow";
         ProposeTimeDivisions(a);
         return;
     }
-    if (a.GrowthDecades > kUnstableGrowthDecades) {
-        a.Verdict = TSchemeVerdict::Unstable;
+    if (a.GrowthDecades > kSwampedGrowthDecades) {
+        a.Verdict = TSchemeVerdict::Swamped;
         a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthText(a.GrowthDecades) + " over the run and swamp the profile";
+                   GrowthFactorText(a.GrowthDecades) + " over the run and swamp the profile";
         ProposeTimeDivisions(a);
         return;
     }
@@ -220,6 +214,13 @@ void Judge(TSchemeAnalysis& a)
         a.Verdict = TSchemeVerdict::NothingToUpdate;
         a.Reason = "the mixing layer fills the tank from the first step: only its temperature is computed and "
                    "the outlet node keeps the initial temperature";
+        return;
+    }
+    if (a.GrowthDecades > kUnreliableGrowthDecades) {
+        a.Verdict = TSchemeVerdict::Unreliable;
+        a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
+                   GrowthFactorText(a.GrowthDecades) + " over the run, the profile oscillates and may leave 0…1";
+        ProposeTimeDivisions(a);
         return;
     }
     if (a.CellPeclet > kPecletLimit) {
@@ -232,7 +233,7 @@ void Judge(TSchemeAnalysis& a)
     }
     if (a.GrowthDecades > kQuietGrowthDecades) {
         a.Verdict = TSchemeVerdict::SlowGrowth;
-        a.Reason = "the scheme is weakly unstable (" + numbers + "): short waves grow " + GrowthText(a.GrowthDecades) +
+        a.Reason = "the scheme is weakly unstable (" + numbers + "): short waves grow " + GrowthFactorText(a.GrowthDecades) +
                    " over the run, small ripples may show";
         ProposeTimeDivisions(a);
         return;
@@ -265,8 +266,9 @@ TSeverity SeverityOf(TSchemeVerdict verdict)
     case TSchemeVerdict::Fine: return TSeverity::Fine;
     case TSchemeVerdict::OscillationsLikely:
     case TSchemeVerdict::SlowGrowth:
-    case TSchemeVerdict::NothingToUpdate: return TSeverity::Caution;
-    case TSchemeVerdict::Unstable:
+    case TSchemeVerdict::NothingToUpdate:
+    case TSchemeVerdict::Unreliable: return TSeverity::Caution;
+    case TSchemeVerdict::Swamped:
     case TSchemeVerdict::WillOverflow:
     case TSchemeVerdict::BadInput:
     case TSchemeVerdict::Refused: break;
@@ -284,17 +286,18 @@ const char* SeverityName(TSeverity severity)
     return "";
 }
 
-const char* VerdictName(TSchemeVerdict verdict)
+const char* FindingName(TSchemeVerdict verdict)
 {
     switch (verdict) {
-    case TSchemeVerdict::Fine: return "fine";
-    case TSchemeVerdict::OscillationsLikely: return "caution: oscillations likely";
-    case TSchemeVerdict::SlowGrowth: return "caution: weakly unstable";
-    case TSchemeVerdict::NothingToUpdate: return "caution: nothing beyond the mixing layer";
-    case TSchemeVerdict::Unstable: return "will fail: unstable";
-    case TSchemeVerdict::WillOverflow: return "will fail: will overflow";
-    case TSchemeVerdict::BadInput: return "will fail: input";
-    case TSchemeVerdict::Refused: return "will fail: refused";
+    case TSchemeVerdict::Fine: return "stable and resolved";
+    case TSchemeVerdict::OscillationsLikely: return "oscillations likely near steep fronts";
+    case TSchemeVerdict::SlowGrowth: return "weakly unstable: small ripples";
+    case TSchemeVerdict::NothingToUpdate: return "nothing beyond the mixing layer";
+    case TSchemeVerdict::Unreliable: return "unreliable: the profile oscillates";
+    case TSchemeVerdict::Swamped: return "unstable: short waves swamp the profile";
+    case TSchemeVerdict::WillOverflow: return "unstable: the run overflows";
+    case TSchemeVerdict::BadInput: return "an input makes the run fault";
+    case TSchemeVerdict::Refused: return "the run is refused";
     }
     return "";
 }
