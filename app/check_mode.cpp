@@ -10,6 +10,7 @@
 #include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
+#include "study/input_fields.h"
 
 namespace {
 
@@ -63,14 +64,38 @@ void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
     if (a.RemedyTimeDivisions != 0) out << "remedy_time_divisions: " << a.RemedyTimeDivisions << "\n";
 }
 
+std::string Ordinal(int number)
+{
+    const char* suffix = number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th";
+    return std::to_string(number) + suffix;
+}
+
+// Where the reading of ts.dat stopped before its twelfth number, in one line.
+std::string StopLine(const TParameterReadStop& stop)
+{
+    const std::string number = Ordinal(stop.Number) + " number (" +
+                               std::string(InputFieldName(kInputFields[std::size_t(stop.Number - 1)])) + ")";
+    const std::string where = stop.Text.empty() ? "the file ends at line " + std::to_string(stop.Line)
+                                                : "the reading stopped at line " + std::to_string(stop.Line) +
+                                                      ", at '" + stop.Text + "'";
+    return "ts.dat cannot be read as it stands: " + where + ", before the " + number;
+}
+
 }  // namespace
 
 int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder)
 {
     TTankParameters loaded;
     std::vector<std::string> statusLines;
-    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder)) {
+    TParameterReadStop stop;
+    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder, &stop)) {
         for (const std::string& line : statusLines) err << line << "\n";
+        return kCheckUnreadable;
+    }
+    // What a stopped reading left in the record is not what the file says: judging it would blame
+    // the zeros.
+    if (stop.Stopped) {
+        err << StopLine(stop) << "\n";
         return kCheckUnreadable;
     }
     TTankParameters read;

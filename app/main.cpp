@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     case TProgramMode::Sweep:
         return RunSweepCommand(argc, argv);
     case TProgramMode::BadUsage:
+        if (!command.Problem.empty()) std::cerr << "thermocline: " << command.Problem << std::endl;
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
     case TProgramMode::Check:
