@@ -132,8 +132,9 @@ std::string HelpText()
            "divisions above 1000 or below 0), 3 a file could not be written. SIGINT or SIGTERM\n"
            "while the model steps cancel the run after its current step: no file is written, exit\n"
            "status 130 or 143.\n"
-           "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read.\n"
-           "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
+           "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read (missing,\n"
+           "or its reading stopped before the twelfth number: the line and text are named).\n"
+           "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n";
 }
 
 std::string VersionLine() { return "thermocline " THERMOCLINE_VERSION; }

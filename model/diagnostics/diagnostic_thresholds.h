@@ -14,18 +14,18 @@ constexpr double kThetaTolerance = 0.01;
 constexpr double kSwampedTheta = 0.1;
 
 // Cell Péclet number DepthRatio·dz/K up to which fronts stay clean. Of the runs whose growth
-// stayed quiet, none up to Pe 2 left 0…1 by more than 0.0013 (3123 runs) and none up to 2.4 by
-// more than 0.0096; from 2.4 to 10 about one in a hundred overshot (up to 0.05), beyond 10 half
-// of them, by up to 1.5.
+// stayed quiet, none up to Pe 2 left 0…1 by more than 0.0013 (2353 runs) and none up to 2.4 by
+// more than 0.0096; from 2.4 to 10 about one in a hundred overshot (17 of 1612, up to 0.03),
+// beyond 10 half of them, by up to 1.5.
 constexpr double kPecletLimit = 2.0;
 
-// Growth of the fastest-growing wave over the updating steps, in decades. For runs with Pe within
-// its limit: up to 0.5 decade (×3) no run left 0…1; from 0.5 to 1 decade (up to ×10) those that did
-// stayed within 0.07 of it: small ripples. Beyond a decade a run is unreliable: from 1 to 2 decades
-// half of those with Pe within its limit left 0…1 by more than 0.1, from 2 to 4 most of them, and
-// a few runs up to 9.6 decades (×4·10^9) still completed within −0.1…1.1 (sweep of 30000 runs,
-// seed 11; 7.1 decades the highest with seed 7). Beyond 12 decades every run of both sweeps ended
-// in an overflow or came out beyond −0.1…1.1: only there is the run called swamped.
+// Growth of the fastest-growing wave over the updating steps, in decades. Of the runs with Pe within
+// its limit, up to 0.5 decade (×3) none left 0…1 by more than 0.0013; from 0.5 to 1 decade (up
+// to ×10) the 3 runs left it by up to 0.061: small ripples. From 1 to 4 decades 11 of 29 came out
+// beyond −0.1…1.1, from 4 to 12 decades 79 of 85: unreliable, but some still show the tank, and
+// over every Pe a run of 9.6 decades (×4·10^9) completed within −0.1…1.1 (9.7 in 40000 runs with
+// seed 7). Beyond 12 decades all 7386 runs ended in an overflow or came out beyond −0.1…1.1 (all
+// 9832 with seed 7): only there is a run called swamped, a failure.
 constexpr double kQuietGrowthDecades = 0.5;
 constexpr double kUnreliableGrowthDecades = 1.0;
 constexpr double kSwampedGrowthDecades = 12.0;

@@ -164,3 +164,22 @@ TEST_F(CheckModeTest, HelpListsItAndBatchDoesNotTakeIt)
     ASSERT_FALSE(both.Err.empty());
     EXPECT_EQ(both.Err[0], "thermocline: --check goes alone, not with --batch");
 }
+
+// Whatever the mode, an argument it cannot use is named on a line of its own before the usage line.
+TEST_F(CheckModeTest, BadArgumentsNamedBeforeTheUsageLine)
+{
+    const std::pair<QStringList, std::string> rows[] = {
+        {{"--chrt", "run.png"}, "thermocline: unknown option --chrt (did you mean --chart?)"},
+        {{"--batch", "--frobnicate"}, "thermocline: unknown option --frobnicate"},
+        {{"--check", "ts.dat"}, "thermocline: unexpected argument ts.dat"},
+        {{"--desktop", "--csv"}, "thermocline: --csv needs a FILE"},
+    };
+    for (const auto& [arguments, line] : rows) {
+        const CheckRun run = Run(arguments);
+        EXPECT_EQ(run.ExitCode, 64) << line;
+        ASSERT_EQ(run.Err.size(), 2u) << line;
+        EXPECT_EQ(run.Err[0], line);
+        EXPECT_EQ(run.Err[1].rfind("usage: thermocline", 0), 0u) << run.Err[1];
+        EXPECT_TRUE(run.Out.empty());
+    }
+}
