@@ -8,6 +8,7 @@
 #include "model/inlet_figures.h"
 #include "model/diagnostics/input_faults.h"
 #include "model/mixing_layer.h"
+#include "model/diagnostics/remedy_names.h"
 #include "model/diagnostics/scheme_amplification.h"
 #include "model/tank_results.h"
 #include "platform/checked_math.h"
@@ -132,10 +133,12 @@ void ProposeTimeDivisions(TSchemeAnalysis& a)
 {
     a.RemedyTimeDivisions = SmallestQuietTimeDivisions(a.Figures);
     if (a.RemedyTimeDivisions == 0) {
-        a.Remedy = "no TimeDivisions makes the scheme stable on this grid; fewer TankDivisions or a smaller Diffusivity may";
+        a.Remedy = "no " + RemedyInputName("TimeDivisions") + " makes the scheme stable on this grid; fewer " +
+                   RemedyInputName("TankDivisions") + " or a smaller " + RemedyInputName("Diffusivity") + " may";
         return;
     }
-    a.Remedy = "TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more makes the scheme stable";
+    a.Remedy = RemedyInputName("TimeDivisions") + " " + std::to_string(a.RemedyTimeDivisions) +
+               " or more makes the scheme stable";
     const TSchemeAnalysis proposed = MeasuredAt(a.Figures, a.Figures.TankDivisions, a.RemedyTimeDivisions);
     if (proposed.FaultStep != 0)
         a.Remedy += "; with it, though, the mixing layer spans exactly one spacing in step " +
@@ -147,12 +150,12 @@ void ProposeTankDivisions(TSchemeAnalysis& a)
     a.RemedyTankDivisions = SmallestResolvingTankDivisions(a.Figures);
     if (a.RemedyTankDivisions == 0) {
         const TSchemeAnalysis finest = MeasuredAt(a.Figures, kMaxTankDivisions, a.Figures.TimeDivisions);
-        a.Remedy = "even 1000 TankDivisions leave Pe at " + FigureText(finest.CellPeclet) +
-                   ": the 1000-division limit cannot resolve these fronts (a larger Diffusivity or a smaller "
-                   "FlowRate lowers Pe)";
+        a.Remedy = "even 1000 " + RemedyInputName("TankDivisions") + " leave Pe at " + FigureText(finest.CellPeclet) +
+                   ": the 1000-division limit cannot resolve these fronts (a larger " + RemedyInputName("Diffusivity") +
+                   " or a smaller " + RemedyInputName("FlowRate") + " lowers Pe)";
         return;
     }
-    a.Remedy = "TankDivisions " + std::to_string(a.RemedyTankDivisions) + " or more brings Pe to " +
+    a.Remedy = RemedyInputName("TankDivisions") + " " + std::to_string(a.RemedyTankDivisions) + " or more brings Pe to " +
                FigureText(kPecletLimit) + " or below";
     const TSchemeAnalysis finer = MeasuredAt(a.Figures, a.RemedyTankDivisions, a.Figures.TimeDivisions);
     if (!IsQuiet(finer)) {
@@ -160,7 +163,8 @@ void ProposeTankDivisions(TSchemeAnalysis& a)
         refined.TankDivisions = a.RemedyTankDivisions;
         a.RemedyTimeDivisions = SmallestQuietTimeDivisions(refined);
         if (a.RemedyTimeDivisions != 0)
-            a.Remedy += ", with TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more to keep it stable";
+            a.Remedy += ", with " + RemedyInputName("TimeDivisions") + " " + std::to_string(a.RemedyTimeDivisions) +
+                        " or more to keep it stable";
     }
 }
 
@@ -192,8 +196,9 @@ void Judge(TSchemeAnalysis& a)
                    ": its mean covers no node and the run ends there with an invalid operation";
         a.RemedyTankDivisions = SmallestTankDivisionsWithoutLayerFault(a.Figures);
         a.Remedy = a.RemedyTankDivisions != 0
-                       ? "TankDivisions " + std::to_string(a.RemedyTankDivisions) + " avoids it"
-                       : "TimeDivisions below 0.4 × TankDivisions lets the layer jump over one spacing";
+                       ? RemedyInputName("TankDivisions") + " " + std::to_string(a.RemedyTankDivisions) + " avoids it"
+                       : RemedyInputName("TimeDivisions") + " below 0.4 × " + RemedyInputName("TankDivisions") +
+                             " lets the layer jump over one spacing";
         return;
     }
     if (WillOverflow(a)) {
@@ -351,10 +356,11 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
 {
     // The run command's own checks and the chart's node heights come before the figures.
     if (params.TankDivisions > kMaxTankDivisions)
-        return Refused("TankDivisions above 1000: the run is refused", "TankDivisions 1000 or fewer");
+        return Refused("TankDivisions above 1000: the run is refused", RemedyInputName("TankDivisions") + " 1000 or fewer");
     if (params.TankDivisions < 0)
-        return Refused("TankDivisions below 0: the run is refused", "TankDivisions 1 or more");
-    if (params.TankDivisions == 0) return BadInput("TankDivisions is 0: the node heights divide by it", "TankDivisions 1 or more");
+        return Refused("TankDivisions below 0: the run is refused", RemedyInputName("TankDivisions") + " 1 or more");
+    if (params.TankDivisions == 0)
+        return BadInput("TankDivisions is 0: the node heights divide by it", RemedyInputName("TankDivisions") + " 1 or more");
 
     constexpr float kNotStored = std::numeric_limits<float>::quiet_NaN();
     TTankResults figures;
@@ -366,7 +372,7 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
     }
     if (params.TimeDivisions < 0)
         return BadInput("TimeDivisions is negative: the run takes no time step and shows no profile",
-                        "TimeDivisions 1 or more");
+                        RemedyInputName("TimeDivisions") + " 1 or more");
 
     return AnalyseFigures({params.InletType, params.TankDivisions, params.TimeDivisions, figures.Ar_in,
                            figures.K, figures.DepthRatio});
