@@ -1,10 +1,13 @@
 // The runs behind the diagnostics' thresholds: for each case the analysis before the run, and
 // what the run then really did (how it ended, the largest |θ| and the range of θ over the
 // profiles it stored). Prints a Markdown table; `--sweep N [SEED]` instead runs N random cases
-// over wide ranges of the figures and counts verdicts against outcomes.
+// over wide ranges of the figures and prints, for every verdict, how its runs ended and the
+// lowest and highest θ of those that completed, then the runs bucketed by Pe and by growth;
+// `--runs N [SEED]` lists the same random runs one per line, tab-separated.
 //
 //   build/bench/diagnostics_table
-//   build/bench/diagnostics_table --sweep 20000 7
+//   build/bench/diagnostics_table --sweep 30000 11
+//   build/bench/diagnostics_table --runs 30000 11 > runs.tsv
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -244,7 +244,7 @@ void Judge(TSchemeAnalysis& a)
         return;
     }
     a.Verdict = TSchemeVerdict::Fine;
-    a.Reason = "stable and resolved (" + numbers + ")";
+    a.Reason = "short waves do not grow and the grid resolves the fronts (" + numbers + ")";
 }
 
 TSchemeAnalysis BadInput(std::string reason, std::string remedy = {})
