@@ -46,15 +46,32 @@ void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
             << "cell_peclet: " << FigureText(a.CellPeclet, 6) << "\n"
             << "max_amplification: " << FigureText(std::pow(10.0, a.StepGrowthDecades), 9) << "\n"
             << "updating_steps: " << a.UpdatingSteps << "\n"
-            << "growth_decades: " << FigureText(a.GrowthDecades, 6) << "\n";
+            << "growth: " << GrowthFactorText(a.GrowthDecades) << " over the run\n";
     }
     if (a.FaultStep != 0) out << "fault_step: " << a.FaultStep << "\n";
     out << "verdict: " << SeverityName(SeverityOf(a.Verdict)) << "\n"
-        << "finding: " << VerdictName(a.Verdict) << "\n"
+        << "finding: " << FindingName(a.Verdict) << "\n"
         << "reason: " << a.Reason << "\n";
     if (!a.Remedy.empty()) out << "remedy: " << a.Remedy << "\n";
     if (a.RemedyTankDivisions != 0) out << "remedy_tank_divisions: " << a.RemedyTankDivisions << "\n";
     if (a.RemedyTimeDivisions != 0) out << "remedy_time_divisions: " << a.RemedyTimeDivisions << "\n";
+}
+
+std::string Ordinal(int number)
+{
+    const char* suffix = number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th";
+    return std::to_string(number) + suffix;
+}
+
+// Where the reading of ts.dat stopped before its twelfth number, in one line.
+std::string StopLine(const TParameterReadStop& stop)
+{
+    const std::string number = Ordinal(stop.Number) + " number (" +
+                               std::string(InputFieldInfo(kInputFields[std::size_t(stop.Number - 1)]).RecordName) + ")";
+    const std::string where = stop.Text.empty() ? "the file ends at line " + std::to_string(stop.Line)
+                                                : "the reading stopped at line " + std::to_string(stop.Line) +
+                                                      ", at '" + stop.Text + "'";
+    return "ts.dat cannot be read as it stands: " + where + ", before the " + number;
 }
 
 }  // namespace
@@ -63,8 +80,15 @@ int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& 
 {
     TTankParameters loaded;
     std::vector<std::string> statusLines;
-    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder)) {
+    TParameterReadStop stop;
+    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder, &stop)) {
         for (const std::string& line : statusLines) err << line << "\n";
+        return kCheckUnreadable;
+    }
+    // What a stopped reading left in the record is not what the file says: judging it would blame
+    // the zeros.
+    if (stop.Stopped) {
+        err << StopLine(stop) << "\n";
         return kCheckUnreadable;
     }
     TTankParameters read;

@@ -14,6 +14,7 @@ struct TCommandLine {
     std::string ChartFile;  // empty: no chart image is saved
     std::string CsvFile;    // empty: no CSV tables are saved
     bool DesktopFolder = false;  // work in the desktop folder instead of the current one
+    std::string Problem;         // BadUsage: one line naming the flag or value at fault
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

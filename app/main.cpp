@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     case TProgramMode::Fit:
         return RunFitCommand(argc, argv);
     case TProgramMode::BadUsage:
+        if (!command.Problem.empty()) std::cerr << "thermocline: " << command.Problem << std::endl;
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
     case TProgramMode::Check:

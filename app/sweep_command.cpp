@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include "app/sweep_plot.h"
+#include "app/unknown_flag.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
 #include "command/input_phase.h"
@@ -242,6 +243,7 @@ int RunSweepCommand(int argc, char** argv)
     app.add_option("--merge", flags.Merge, "merge the tables of shards into the whole study's table")->expected(1, -1);
     app.footer("Exit status: 0 done, 3 a file could not be written, 64 bad flags, 65 shards that do not merge,\n"
                "130 cancelled by SIGINT (the rows done so far go to FILE.partial with -o).");
+    app.allow_extras();
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp&) {
@@ -250,6 +252,10 @@ int RunSweepCommand(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return UsageError(error.what());
     }
+    if (!app.remaining().empty())
+        return UsageError(UnknownArgumentText(app.remaining().front(),
+                                              {"--base", "--vary", "--output", "--plot", "--jobs", "--shard", "--yes",
+                                               "--merge", "--help", "-o", "-j", "-h"}));
     if (flags.Varied.size() > 3) return UsageError("--vary: at most three inputs");
     if (!flags.Merge.empty()) {
         if (!flags.Varied.empty() || !flags.Base.empty() || !flags.Plot.empty() || !flags.Shard.empty())

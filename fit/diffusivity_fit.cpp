@@ -34,9 +34,27 @@ TTankParameters WithDiffusivity(TTankParameters tank, double decades)
     return tank;
 }
 
+// A candidate must run stably on the grid: no fault, and no short wave that grows enough to make
+// the profile oscillate (the diagnostics' unreliable, swamped and overflowing classes).
+bool RunsStably(TSchemeVerdict verdict)
+{
+    switch (verdict) {
+    case TSchemeVerdict::Unreliable:
+    case TSchemeVerdict::Swamped:
+    case TSchemeVerdict::WillOverflow:
+    case TSchemeVerdict::BadInput:
+    case TSchemeVerdict::Refused: return false;
+    case TSchemeVerdict::Fine:
+    case TSchemeVerdict::OscillationsLikely:
+    case TSchemeVerdict::SlowGrowth:
+    case TSchemeVerdict::NothingToUpdate: break;
+    }
+    return true;
+}
+
 bool Stable(const TTankParameters& tank, double decades)
 {
-    return SeverityOf(AnalyseScheme(WithDiffusivity(tank, decades)).Verdict) != TSeverity::Fail;
+    return RunsStably(AnalyseScheme(WithDiffusivity(tank, decades)).Verdict);
 }
 
 // Progress over the phases of a fit, each with its share of the whole.
@@ -271,7 +289,7 @@ TTankParameters FinerGrid(const TTankParameters& fitted)
     finer.TankDivisions = std::min(2 * fitted.TankDivisions, kMaxTankDivisions);
     finer.TimeDivisions = 2 * fitted.TimeDivisions;
     const TSchemeAnalysis analysis = AnalyseScheme(finer);
-    if (SeverityOf(analysis.Verdict) == TSeverity::Fail && analysis.RemedyTimeDivisions > finer.TimeDivisions)
+    if (!RunsStably(analysis.Verdict) && analysis.RemedyTimeDivisions > finer.TimeDivisions)
         finer.TimeDivisions = analysis.RemedyTimeDivisions;
     return finer;
 }

@@ -58,7 +58,7 @@ std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& pla
         if (!fit.FurtherRemedy.empty()) line("further_remedy", fit.FurtherRemedy);
     }
     line("verdict", SeverityName(SeverityOf(fit.Verdict.Verdict)));
-    line("finding", VerdictName(fit.Verdict.Verdict));
+    line("finding", FindingName(fit.Verdict.Verdict));
     line("diffusivity_as_edit", DiffusivityAsEdit(fit.Fit.Diffusivity));
     if (fit.FinerChecked) {
         line("finer_grid", "TankDivisions " + std::to_string(fit.Finer.TankDivisions) + ", TimeDivisions " +

@@ -26,6 +26,7 @@ struct TRunJudgement {
     TProfilePoint Lowest;    // lowest and highest θ over those profiles, tank nodes only
     TProfilePoint Highest;
     bool LeftRange = false;  // beyond 0…1 by more than kThetaTolerance
+    bool Swamped = false;    // beyond 0…1 by more than kSwampedTheta
 
     bool OutletSwings = false;    // node-to-node swing over the nodes next to the outlet
     double OutletSwing = 0;       // the smallest step of the largest such swing

@@ -553,6 +553,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"1000", "300", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},
                                 TSeverity::Fail, "Remedy"},
+                    // 4264 steps: the short waves grow ×35 over the run; the profile oscillates,
+                    // but the run completes: a caution, not a failure.
+                    VerdictCase{"GrowingWavesUnreliable",
+                                {{"1000", "4264", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
+                                  "0.0005"}},
+                                TSeverity::Caution, "unreliable: the profile oscillates"},
                     VerdictCase{"NotANumber",
                                 {{"1000", "6000", "abc", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},

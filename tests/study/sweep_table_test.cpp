@@ -21,11 +21,12 @@ TTankParameters SmallPipeRun()
     return p;
 }
 
-// Zero tank divisions fault in the node heights, 1001 are refused; x"y is no number.
+// Zero tank divisions fault in the node heights, 1001 are refused; x"y is no number (the flags
+// refuse it, a grid built in code still runs it as the window would).
 TCaseGrid MixedGrid()
 {
     return TCaseGrid(ShownFieldTexts(SmallPipeRun()),
-                     {ParseVariation("TankDivisions=0,20,1001"), ParseVariation("FlowRate=3.6,x\"y")});
+                     {ParseVariation("TankDivisions=0,20,1001"), TVariation{TInputField::FlowRate, {"3.6", "x\"y"}}});
 }
 
 std::string Table(const TCaseGrid& grid, TShard shard, int workers)
@@ -49,7 +50,8 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
     EXPECT_EQ(cell(1, "status"), "error");
     EXPECT_EQ(cell(1, "message"), "無効な浮動小数点操作.");
     EXPECT_EQ(cell(1, "flow_rate_m3_per_h"), "3.6") << "read before the fault";
-    EXPECT_EQ(cell(1, "finding"), "will fail: input") << "the diagnostics saw it coming";
+    EXPECT_EQ(cell(1, "verdict"), "will fail") << "the diagnostics saw it coming";
+    EXPECT_EQ(cell(1, "finding"), "an input makes the run fault");
     EXPECT_EQ(cell(1, "judgement"), "") << "no profiles to judge";
     // Case 2: x"y is not a real number: the message, with its quote, survives the quoting.
     EXPECT_EQ(cell(2, "status"), "error");
