@@ -49,11 +49,6 @@ int StatusOf(TRunEnd end)
     return kBatchError;
 }
 
-void QtCriticalOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
-}
-
 // What the window shows at start-up: ts.dat of the working folder, or empty edits without it.
 TFormInputs InputsAtStartUp(TTankParameters& parameters)
 {
@@ -64,8 +59,6 @@ TFormInputs InputsAtStartUp(TTankParameters& parameters)
 }
 
 }  // namespace
-
-void KeepStandardErrorForReports() { qInstallMessageHandler(QtCriticalOnly); }
 
 int RunBatch(TTankParameters& parameters, TTankResults& results, const TBatchOutputs& outputs)
 {

@@ -11,10 +11,6 @@
 // cancelled by SIGINT or SIGTERM: 128 + the signal's number (130, 143).
 enum TBatchStatus { kBatchCompleted = 0, kBatchError = 1, kBatchRefused = 2, kBatchFileNotWritten = 3 };
 
-// Standard error carries only the error report: Qt's own notices (a missing runtime folder and
-// the like) are dropped, its critical messages kept. Call before the QApplication is built.
-void KeepStandardErrorForReports();
-
 struct TBatchOutputs {
     std::string ChartFile;  // empty: no chart image
     std::string CsvFile;    // empty: no CSV tables

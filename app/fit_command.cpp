@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include "app/fit_plot.h"
+#include "app/headless_process.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
 #include "fit/fit_report.h"
@@ -24,15 +25,6 @@ constexpr int kFileNotWritten = 3;
 constexpr int kUsageError = 64;
 constexpr int kUnusableMeasurements = 65;
 constexpr int kCancelled = 130;
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void NoteInterrupt(int) { interrupted = 1; }
-
-void QtCriticalOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
-}
 
 struct TFitFlags {
     std::string Measured;
@@ -57,12 +49,7 @@ int WriteFiles(const TFitFlags& flags, const TFitRun& run, const std::filesystem
     if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, ResidualsCsv(run.Plan, run.Fit), nullptr))
         status = Complain(kFileNotWritten, flags.Output + " could not be written.");
     if (!flags.Plot.empty()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        qInstallMessageHandler(QtCriticalOnly);
-        int argc = 1;
-        char name[] = "thermocline";
-        char* argv[] = {name, nullptr};
-        QApplication plotting(argc, argv);
+        const std::unique_ptr<QApplication> plotting = OffscreenApplication();
         if (!SaveFitPlot(run.Plan, run.Fit, flags.Plot)) status = Complain(kFileNotWritten, flags.Plot + " could not be written.");
     }
     if (flags.Write) {
@@ -80,15 +67,8 @@ int Fit(const TFitFlags& flags)
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
         return Complain(kUsageError, "--base " + flags.Base + ": no such folder");
 
-    interrupted = 0;
-    std::signal(SIGINT, NoteInterrupt);
     std::stop_source stop;
-    std::jthread interruptWatch([&stop](std::stop_token done) {
-        while (!done.stop_requested() && !stop.stop_requested()) {
-            if (interrupted) stop.request_stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
+    TInterruptWatch interruptWatch(stop);
     TFitOptions options;
     options.Workers = flags.Workers;
     options.CheckFinerGrid = !flags.NoFinerGrid;
@@ -104,7 +84,7 @@ int Fit(const TFitFlags& flags)
     } catch (const EFitCancelled&) {
         return Complain(kCancelled, "cancelled; nothing written");
     }
-    interruptWatch.request_stop();
+    interruptWatch.Stop();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::cout << "measurements: " << flags.Measured << "\n" << FitReportLines(run.Case.Read, run.Plan, run.Fit);

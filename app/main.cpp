@@ -12,6 +12,7 @@
 #include "app/fit_command.h"
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
+#include "app/headless_process.h"
 #include "app/window_run.h"
 #include "model/records/tank_parameters.h"
 #include "model/records/tank_results.h"

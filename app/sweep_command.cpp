@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "app/headless_process.h"
 #include "app/sweep_plot.h"
 #include "app/unknown_flag.h"
 #include "files/atomic_text_file.h"
@@ -32,16 +33,6 @@ constexpr int kUsageError = 64;
 constexpr int kShardsDoNotMerge = 65;
 constexpr int kCancelled = 130;
 constexpr std::int64_t kCasesWithoutConsent = 100'000;
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void NoteInterrupt(int) { interrupted = 1; }
-
-// Standard error carries the progress and the summary, not Qt's notices.
-void QtCriticalOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
-}
 
 struct TSweepFlags {
     std::string Base;
@@ -160,25 +151,10 @@ int Sweep(const TSweepFlags& flags)
         return UsageError("--vary: " + std::to_string(grid.CaseCount()) + " cases; more than " +
                           std::to_string(kCasesWithoutConsent) + " need --yes");
 
-    std::unique_ptr<QApplication> plotting;
-    int argc = 1;
-    char name[] = "thermocline";
-    char* argv[] = {name, nullptr};
-    if (!flags.Plot.empty()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        qInstallMessageHandler(QtCriticalOnly);
-        plotting = std::make_unique<QApplication>(argc, argv);
-    }
-
-    interrupted = 0;
-    std::signal(SIGINT, NoteInterrupt);
+    // Standard error carries the progress and the summary, not Qt's notices.
+    const std::unique_ptr<QApplication> plotting = flags.Plot.empty() ? nullptr : OffscreenApplication();
     std::stop_source stop;
-    std::jthread interruptWatch([&stop](std::stop_token done) {
-        while (!done.stop_requested() && !stop.stop_requested()) {
-            if (interrupted) stop.request_stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
+    TInterruptWatch interruptWatch(stop);
 
     const int workers = flags.Workers > 0 ? flags.Workers : std::max(1u, std::thread::hardware_concurrency());
     const std::int64_t total = ShardCaseCount(grid, shard);
@@ -197,7 +173,7 @@ int Sweep(const TSweepFlags& flags)
         if (!flags.Plot.empty()) AddSweepRow(plot, grid, row);
         progress.CaseDone();
     });
-    interruptWatch.request_stop();
+    interruptWatch.Stop();
     const bool cancelled = handed < total;
     progress.Summary(ok, refused, errors, workers, cancelled);
 
