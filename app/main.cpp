@@ -12,6 +12,7 @@
 #include "app/fit_command.h"
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
+#include "app/ui_language.h"
 #include "app/window_run.h"
 #include "model/records/tank_parameters.h"
 #include "model/records/tank_results.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    InstallUiTranslations(application);
     if (command.DesktopFolder && !EnterDesktopFolder(DesktopFolder(), InstalledExampleFile()))
         std::cerr << "thermocline: cannot use " << DesktopFolder().toStdString() << "; working in the current folder." << std::endl;
     const auto records = std::make_unique<TProgramRecords>();
