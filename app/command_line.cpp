@@ -5,7 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/input_help.h"
 #include "app/unknown_flag.h"
+#include "model/records/input_fields.h"
 
 namespace {
 
@@ -101,6 +103,54 @@ std::string UsageLine()
            "--help | --version";
 }
 
+namespace {
+
+std::string Padded(std::string text, std::size_t width)
+{
+    // Widths count characters, not bytes: the units hold ° and ³.
+    std::size_t shown = 0;
+    for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
+    if (shown < width) text.append(width - shown, ' ');
+    return text;
+}
+
+// ts.dat's twelve numbers in their order, with the form's label, the unit and the meaning, from
+// the input table.
+std::string TsDatHelp()
+{
+    std::string text = "\nts.dat holds twelve numbers separated by blanks, in this order (four lines: 3, 4, 4, 1):\n";
+    int number = 0;
+    for (TInputField field : kInputFields) {
+        const TInputFieldInfo& info = InputFieldInfo(field);
+        text += Padded("  " + std::to_string(++number), 5) + Padded(std::string(info.RecordName), 15) +
+                Padded(std::string(info.Unit), 6) + InputMeaning(field).toStdString() + "\n" + std::string(20, ' ') +
+                "form: " + std::string(info.Pipe.Label) +
+                (info.Slot.Label != info.Pipe.Label ? " / " + std::string(info.Slot.Label) : std::string()) + "; " +
+                InputRange(field).toStdString() + "\n";
+    }
+    return text;
+}
+
+std::string GlossaryHelp()
+{
+    return "\nFigures and curves:\n"
+           "  θ      dimensionless temperature: 0 the initial, 1 the inlet temperature.\n"
+           "  t*     dimensionless time: inflow volume over tank volume; 1 is one full charge.\n"
+           "  Ar_in  the inlet's Archimedes number: buoyancy against the inflow's momentum.\n"
+           "  K      dimensionless diffusivity: diffusivity against the flow through the tank.\n"
+           "  Qs     heat brought in until the outlet first passes the supply limit (fraction of a full\n"
+           "         charge); the limit curve is labelled with it.\n"
+           "  Eta1   heat stored (mean θ) when the outlet first passes the supply limit.\n"
+           "  Eta2   heat stored (mean θ) at the end of the run, t* = 1.\n"
+           "  Curves θ against height at t* = 0.2, 0.4, 0.6, 0.8, 1.0, and the limit curve: the profile\n"
+           "         when the outlet first passes the supply limit temperature.\n"
+           "Verdicts (--check, the window's status bar): fine; caution (ripples or oscillations, with\n"
+           "the divisions that avoid them); will fail (an error or a swamped profile: change what the\n"
+           "remedy names).\n";
+}
+
+}  // namespace
+
 std::string HelpText()
 {
     return UsageLine() + "\n"
@@ -141,7 +191,8 @@ std::string HelpText()
            "or its reading stopped before the twelfth number: the line and text are named).\n"
            "Exit status of fit: 0 fitted, 1 the case cannot be fitted, 3 a file could not be\n"
            "written, 64 bad flags, 65 a measurement file that cannot be used, 130 cancelled.\n"
-           "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n";
+           "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n" +
+           TsDatHelp() + GlossaryHelp();
 }
 
 std::string VersionLine() { return "thermocline " THERMOCLINE_VERSION; }

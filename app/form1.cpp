@@ -105,8 +105,8 @@ void TForm1::connectCommands()
 
 void TForm1::loadInputs()
 {
-    if (LoadParameters(parameters_, [this](const std::string& line) { Memo2->Append(line); }, setup_.Folder))
-        ShowParameters();
+    parametersLoaded_ = LoadParameters(parameters_, [this](const std::string& line) { Memo2->Append(line); }, setup_.Folder);
+    if (parametersLoaded_) ShowParameters();
 }
 
 void TForm1::ShowParameters()

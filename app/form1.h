@@ -78,6 +78,8 @@ public:
 
     // How the last click on the run button ended; empty before the first.
     const std::optional<TRunReport>& LastRun() const { return lastRun_; }
+    // Whether ts.dat was there to show at start-up.
+    bool ParametersLoaded() const { return parametersLoaded_; }
 
     // The inputs as texts, and back: Edit<n> is EditNumbered(n).
     TFormInputs TypedInputs() const;
@@ -98,4 +100,5 @@ private:
     TFormSetup setup_;
     std::array<TEdit*, kInputEditCount> edits_{};
     std::optional<TRunReport> lastRun_;
+    bool parametersLoaded_ = false;
 };

@@ -13,6 +13,7 @@
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/headless_process.h"
+#include "app/ui_language.h"
 #include "app/window_run.h"
 #include "model/records/tank_parameters.h"
 #include "model/records/tank_results.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    InstallUiTranslations(application);
     if (command.DesktopFolder && !EnterDesktopFolder(DesktopFolder(), InstalledExampleFile()))
         std::cerr << "thermocline: cannot use " << DesktopFolder().toStdString() << "; working in the current folder." << std::endl;
     const auto records = std::make_unique<TProgramRecords>();

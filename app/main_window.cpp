@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -17,6 +18,8 @@
 #include "app/diagnostics_indicator.h"
 #include "app/study_dialog.h"
 #include "app/fit_dialog.h"
+#include "app/input_help.h"
+#include "app/manual.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
@@ -51,7 +54,13 @@ TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFo
     createActions();
     createMenus();
     createStatusBar();
+    addToolTips();
     placeOnScreen();
+    if (!form_->ParametersLoaded())
+        QTimer::singleShot(0, this, [this] {
+            showNotice(tr("No ts.dat here: type the values and press 実行, or start in a folder holding a case."),
+                       tr("Each run writes ts.dat into the working folder %1.").arg(QDir::toNativeSeparators(QDir::currentPath())));
+        });
 }
 
 void TMainWindow::createForm()
@@ -72,48 +81,57 @@ void TMainWindow::makeLabelsReadable()
 
 void TMainWindow::createActions()
 {
-    saveChartAction_ = new QAction(QStringLiteral("図をPNGで保存(&P)…"), this);
+    saveChartAction_ = new QAction(tr("Save chart as &PNG…"), this);
     saveChartAction_->setShortcut(QKeySequence::Save);
     connect(saveChartAction_, &QAction::triggered, this, &TMainWindow::askChartFile);
 
-    saveCsvAction_ = new QAction(QStringLiteral("結果をCSVで保存(&C)…"), this);
+    saveCsvAction_ = new QAction(tr("Save results as &CSV…"), this);
     saveCsvAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveCsvAction_->setEnabled(false);  // until a run has finished
     connect(saveCsvAction_, &QAction::triggered, this, &TMainWindow::askCsvFile);
 
-    quitAction_ = new QAction(QStringLiteral("終了(&X)"), this);
+    quitAction_ = new QAction(tr("E&xit"), this);
     quitAction_->setShortcut(QKeySequence::Quit);
     connect(quitAction_, &QAction::triggered, this, &QWidget::close);
 
-    runAction_ = new QAction(QStringLiteral("実行(&R)"), this);
+    runAction_ = new QAction(tr("&Run"), this);
     runAction_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(runAction_, &QAction::triggered, form_->Button1, &QPushButton::click);
 
-    cancelAction_ = new QAction(QStringLiteral("中止(&A)"), this);
+    cancelAction_ = new QAction(tr("&Abort"), this);
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, &controller_, &TRunController::Cancel);
 
-    studyAction_ = new QAction(QStringLiteral("パラメータスタディ…"), this);
+    studyAction_ = new QAction(tr("Parameter study…"), this);
     studyAction_->setShortcut(QKeySequence(Qt::Key_F6));
     connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
-    fitAction_ = new QAction(QStringLiteral("実測に合わせる(&M)…"), this);
+    fitAction_ = new QAction(tr("&Match a measurement…"), this);
     connect(fitAction_, &QAction::triggered, this, &TMainWindow::fitToMeasurement);
+
+    manualAction_ = new QAction(tr("&Manual"), this);
+    manualAction_->setShortcut(QKeySequence::HelpContents);
+    connect(manualAction_, &QAction::triggered, this, &TMainWindow::OpenManual);
+    aboutAction_ = new QAction(tr("&About Thermocline"), this);
+    connect(aboutAction_, &QAction::triggered, this, &TMainWindow::showAbout);
 }
 
 void TMainWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(saveChartAction_);
     file->addAction(saveCsvAction_);
     file->addSeparator();
     file->addAction(quitAction_);
-    QMenu* run = menuBar()->addMenu(QStringLiteral("計算(&C)"));
+    QMenu* run = menuBar()->addMenu(tr("&Calculation"));
     run->addAction(runAction_);
     run->addAction(cancelAction_);
     run->addSeparator();
     run->addAction(studyAction_);
     run->addAction(fitAction_);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(manualAction_);
+    help->addAction(aboutAction_);
 }
 
 void TMainWindow::createStatusBar()
@@ -123,8 +141,11 @@ void TMainWindow::createStatusBar()
     diagnostics_->ShowInputVerdict();
     statusBar()->addWidget(diagnostics_);
     progressLabel_ = new QLabel(this);
+    progressLabel_->setObjectName(QStringLiteral("StatusNotice"));
+    // Its text never widens the window: what does not fit goes to the tooltip.
+    progressLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(progressLabel_, 1);
-    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    cancelButton_ = new QPushButton(tr("Abort"), this);
     cancelButton_->setEnabled(false);
     connect(cancelButton_, &QPushButton::clicked, &controller_, &TRunController::Cancel);
     statusBar()->addPermanentWidget(cancelButton_);
@@ -168,6 +189,7 @@ void TMainWindow::showRunEnd()
         diagnostics_->ShowRunJudgement(*lastFinished_);
     }
     saveCsvAction_->setEnabled(lastFinished_.has_value());
+    if (run && run->End == TRunEnd::Error) explainError(*run);
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -220,13 +242,13 @@ void TMainWindow::showProgress()
         return;
     }
     const double done = double(progress.StepsDone) / progress.Steps;
-    QString text = QStringLiteral("%1/%2 %3%  経過 %4")
+    QString text = tr("%1/%2 %3%  elapsed %4")
                        .arg(progress.StepsDone)
                        .arg(progress.Steps)
                        .arg(100 * done, 0, 'f', 1)
                        .arg(Clock(progress.Elapsed));
     if (controller_.IsRunning() && progress.StepsDone > 0)
-        text += QStringLiteral("  残り %1").arg(Clock(std::chrono::duration_cast<std::chrono::steady_clock::duration>(progress.Elapsed * ((1 - done) / done))));
+        text += tr("  left %1").arg(Clock(std::chrono::duration_cast<std::chrono::steady_clock::duration>(progress.Elapsed * ((1 - done) / done))));
     progressLabel_->setText(text);
 }
 
@@ -262,22 +284,20 @@ bool TMainWindow::SaveResultsCsv(const QString& file)
 
 void TMainWindow::reportSaveFailure(const QString& file)
 {
-    const std::string text = "ファイル " + QDir::toNativeSeparators(file).toStdString() + " に保存できませんでした。";
+    const std::string text = tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(file)).toStdString();
     if (reportError_) reportError_(text);
     else ShowErrorBox(this, text);
 }
 
 void TMainWindow::askChartFile()
 {
-    const QString file = askSaveFile(QStringLiteral("図をPNGで保存"), QStringLiteral("chart.png"),
-                                     QStringLiteral("PNG 画像 (*.png)"));
+    const QString file = askSaveFile(tr("Save chart as PNG"), QStringLiteral("chart.png"), tr("PNG image (*.png)"));
     if (!file.isEmpty()) SaveChartPng(file);
 }
 
 void TMainWindow::askCsvFile()
 {
-    const QString file = askSaveFile(QStringLiteral("結果をCSVで保存"), QStringLiteral("profiles.csv"),
-                                     QStringLiteral("CSV (*.csv)"));
+    const QString file = askSaveFile(tr("Save results as CSV"), QStringLiteral("profiles.csv"), tr("CSV (*.csv)"));
     if (!file.isEmpty()) SaveResultsCsv(file);
 }
 
@@ -300,4 +320,64 @@ QString TMainWindow::askSaveFile(const QString& title, const QString& defaultNam
     const QString file = QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
     if (!file.isEmpty()) saveFolder_ = QFileInfo(file).absolutePath();
     return file;
+}
+
+// The status bar says what the error report could not: which edit, which value, what it takes;
+// or, for an arithmetic fault, the step and the remedy the diagnostics knew before the run.
+void TMainWindow::explainError(const TRunReport& run)
+{
+    const std::int32_t inletType = form_->RadioGroup1->ItemIndex() == 0 ? 0 : 1;
+    for (TInputField field : kInputFields) {
+        const int edit = InputPlaceFor(field, inletType).Edit;
+        if (run.Inputs.WasStored(field) || field == TInputField::InletType) continue;
+        if (edit == 0) continue;
+        TEdit* failing = form_->EditNumbered(edit);
+        failing->setFocus();
+        failing->selectAll();
+        showNotice(tr("%1: '%2' is not %3.")
+                       .arg(InputShownName(field, inletType), failing->text(), InputAccepted(field)),
+                   tr("Usable values: %1.").arg(InputRange(field)));
+        return;
+    }
+    const QString remedy = diagnostics_->RemedyForTypedInputs();
+    showNotice(tr("The run stopped with an arithmetic fault in step %1.").arg(run.Tally.StepsDone + 1),
+               remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
+}
+
+void TMainWindow::showNotice(const QString& essential, const QString& rest)
+{
+    const QString whole = rest.isEmpty() ? essential : essential + QLatin1Char(' ') + rest;
+    const int room = progressLabel_->width() - 4;
+    const QFontMetrics metrics = progressLabel_->fontMetrics();
+    progressLabel_->setText(metrics.horizontalAdvance(whole) <= room ? whole
+                                                                     : metrics.elidedText(essential, Qt::ElideRight, room));
+    progressLabel_->setToolTip(whole);
+}
+
+void TMainWindow::showAbout()
+{
+    QMessageBox::about(this, tr("About Thermocline"),
+                       tr("<p><b>Thermocline</b> %1</p><p>Qt %2</p><p>Working folder (ts.dat, ts.out, ondo.out):<br>%3</p>")
+                           .arg(QStringLiteral(THERMOCLINE_VERSION), QString::fromLatin1(qVersion()),
+                                QDir::toNativeSeparators(QDir::currentPath()).toHtmlEscaped()));
+}
+
+QDialog* TMainWindow::OpenManual()
+{
+    if (manual_ == nullptr) manual_ = NewManualDialog(this);
+    manual_->show();
+    manual_->raise();
+    return manual_;
+}
+
+// Each edit and the figures memo say in one line what they hold; the edits of the inlet size say
+// it for their own inlet type.
+void TMainWindow::addToolTips()
+{
+    for (TInputField field : kInputFields)
+        for (std::int32_t inletType : {0, 1})
+            if (const int edit = InputPlaceFor(field, inletType).Edit; edit != 0)
+                form_->EditNumbered(edit)->setToolTip(InputToolTip(field, inletType));
+    form_->RadioGroup1->setToolTip(InputToolTip(TInputField::InletType, 0));
+    form_->Memo1->setToolTip(FiguresMemoToolTip());
 }

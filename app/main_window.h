@@ -15,6 +15,7 @@
 #include "model/finished_run.h"
 
 class QAction;
+class QDialog;
 class TDiagnosticsIndicator;
 class TStudyDialog;
 class QLabel;
@@ -43,6 +44,12 @@ public:
     bool SaveChartPng(const QString& file);
     bool SaveResultsCsv(const QString& file);
 
+    // ヘルプ → 使い方: the manual, opened once and raised after that.
+    QDialog* OpenManual();
+    // The status bar's line for what happened last (an error, a missing ts.dat); its whole text
+    // is the tooltip when the line cannot show all of it.
+    QLabel* NoticeLabel() { return progressLabel_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -65,6 +72,10 @@ private:
     void fitToMeasurement();
     QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter);
     void reportSaveFailure(const QString& file);
+    void explainError(const TRunReport& run);
+    void showNotice(const QString& essential, const QString& rest = {});
+    void showAbout();
+    void addToolTips();
 
     TRunController controller_;
     TForm1* form_ = nullptr;  // the central widget, owned by the window
@@ -76,6 +87,9 @@ private:
     QAction* fitAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* studyAction_ = nullptr;
+    QAction* manualAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QDialog* manual_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TDiagnosticsIndicator* diagnostics_ = nullptr;
