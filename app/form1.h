@@ -31,6 +31,9 @@ inline constexpr int kFormFontPixelHeight = 12;
 // What the window needs from whoever starts it.
 struct TFormSetup {
     std::filesystem::path Folder = ".";  // where ts.dat, ts.out and ondo.out live
+    // The parameter file read at start-up; empty: ts.dat of the folder. A file of another name is
+    // only read: runs store ts.dat beside it.
+    std::filesystem::path ParameterFile;
     LineSink MemoEcho;                   // told every line appended to either memo
     ErrorReporter ReportError;           // empty: the message box
     TModelRunner RunModel;               // empty: RunTankModel, right here
@@ -75,6 +78,14 @@ public:
     // The run command on what the inputs hold; the window shows its drawing as it grows.
     void Button1Click();
     void ShowParameters();
+
+    // The case the form works on: its folder, where runs write their files.
+    const std::filesystem::path& Folder() const { return setup_.Folder; }
+    // Works on another case from now on: loads `parameterFile` (empty: ts.dat of the folder) and
+    // shows it exactly as at start-up. The caller has made sure the file reads.
+    void OpenCase(const std::filesystem::path& folder, const std::filesystem::path& parameterFile = {});
+    // Only changes where the next run writes; the inputs stay as they are.
+    void SetFolder(const std::filesystem::path& folder) { setup_.Folder = folder; }
 
     // How the last click on the run button ended; empty before the first.
     const std::optional<TRunReport>& LastRun() const { return lastRun_; }

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
     case TProgramMode::Check:
-        return RunCheck(std::cout, std::cerr);
+        return RunCheck(std::cout, std::cerr, command.CasePath.empty() ? "." : command.CasePath);
     case TProgramMode::Batch:
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         KeepStandardErrorForReports();
@@ -78,6 +78,7 @@ int main(int argc, char** argv)
         std::cerr << "thermocline: cannot use " << DesktopFolder().toStdString() << "; working in the current folder." << std::endl;
     const auto records = std::make_unique<TProgramRecords>();
     if (command.Mode == TProgramMode::Batch)
-        return RunBatch(records->Parameters, records->Results, {command.ChartFile, command.CsvFile});
-    return RunWindow(records->Parameters, records->Results);
+        return RunBatch(records->Parameters, records->Results,
+                        {command.ChartFile, command.CsvFile, command.ReportFile, command.CasePath.empty() ? "." : command.CasePath});
+    return RunWindow(records->Parameters, records->Results, command.CasePath);
 }

@@ -11,11 +11,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
+#include <QTime>
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/case_folder.h"
 #include "app/diagnostics_indicator.h"
+#include "app/run_history_dock.h"
 #include "app/study_dialog.h"
 #include "app/fit_dialog.h"
 #include "app/input_help.h"
@@ -32,6 +37,7 @@ constexpr int kEditColumn = 498;
 
 constexpr int kProgressUpdatesPerSecond = 4;
 constexpr int kDiagnosticsWidth = 200;
+constexpr int kCaseLabelWidth = 110;
 
 QString Clock(std::chrono::steady_clock::duration span)
 {
@@ -44,10 +50,15 @@ QString Clock(std::chrono::steady_clock::duration span)
 
 }  // namespace
 
-TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFormSetup setup)
-    : reportError_(setup.ReportError)
+TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFormSetup setup,
+                         const QString& settingsFile)
+    : parameters_(parameters),
+      settings_(settingsFile.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Thermocline"), QStringLiteral("thermocline"))
+                                       : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
+      reportError_(setup.ReportError)
 {
     setup.RunModel = controller_.Runner();
+    const std::filesystem::path otherName = setup.ParameterFile;
     form_ = new TForm1(parameters, results, std::move(setup));
     createForm();
     makeLabelsReadable();
@@ -55,13 +66,19 @@ TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFo
     createMenus();
     createStatusBar();
     addToolTips();
+    createHistory();
     placeOnScreen();
+    showCase();
+    if (!otherName.empty()) noteOnlyRead(otherName);
     if (!form_->ParametersLoaded())
         QTimer::singleShot(0, this, [this] {
-            showNotice(tr("No ts.dat here: type the values and press 実行, or start in a folder holding a case."),
-                       tr("Each run writes ts.dat into the working folder %1.").arg(QDir::toNativeSeparators(QDir::currentPath())));
+            showNotice(tr("No ts.dat here: open a case, or type the values and press 実行."),
+                       tr("Each run writes ts.dat into the case folder %1.")
+                           .arg(QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string()))));
         });
 }
+
+TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::createForm()
 {
@@ -81,6 +98,21 @@ void TMainWindow::makeLabelsReadable()
 
 void TMainWindow::createActions()
 {
+    openAction_ = new QAction(tr("&Open…"), this);
+    openAction_->setShortcut(QKeySequence::Open);
+    connect(openAction_, &QAction::triggered, this, &TMainWindow::askCaseFile);
+    saveCaseAction_ = new QAction(tr("Save &As…"), this);
+    saveCaseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    connect(saveCaseAction_, &QAction::triggered, this, &TMainWindow::askCaseFolder);
+    reportAction_ = new QAction(tr("Save &Report as PDF…"), this);
+    reportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    reportAction_->setEnabled(false);  // until a run has finished
+    connect(reportAction_, &QAction::triggered, this, &TMainWindow::askReportFile);
+    printAction_ = new QAction(tr("&Print…"), this);
+    printAction_->setShortcut(QKeySequence::Print);
+    printAction_->setEnabled(false);
+    connect(printAction_, &QAction::triggered, this, &TMainWindow::printReport);
+
     saveChartAction_ = new QAction(tr("Save chart as &PNG…"), this);
     saveChartAction_->setShortcut(QKeySequence::Save);
     connect(saveChartAction_, &QAction::triggered, this, &TMainWindow::askChartFile);
@@ -119,8 +151,16 @@ void TMainWindow::createActions()
 void TMainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(openAction_);
+    recentMenu_ = file->addMenu(tr("Recent &Cases"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TMainWindow::fillRecentMenu);
+    fillRecentMenu();
+    file->addAction(saveCaseAction_);
+    file->addSeparator();
     file->addAction(saveChartAction_);
     file->addAction(saveCsvAction_);
+    file->addAction(reportAction_);
+    file->addAction(printAction_);
     file->addSeparator();
     file->addAction(quitAction_);
     QMenu* run = menuBar()->addMenu(tr("&Calculation"));
@@ -129,9 +169,34 @@ void TMainWindow::createMenus()
     run->addSeparator();
     run->addAction(studyAction_);
     run->addAction(fitAction_);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    historyAction_ = new QAction(tr("&History"), this);
+    historyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    historyAction_->setCheckable(true);
+    view->addAction(historyAction_);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(manualAction_);
     help->addAction(aboutAction_);
+}
+
+// Beside the form, outside its client area; hidden until 表示 → 履歴 asks for it.
+void TMainWindow::createHistory()
+{
+    history_ = new TRunHistoryDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, history_);
+    history_->hide();
+    connect(historyAction_, &QAction::toggled, history_, &QWidget::setVisible);
+    connect(history_, &QDockWidget::visibilityChanged, historyAction_, [this](bool visible) {
+        if (!isMinimized()) historyAction_->setChecked(visible);
+    });
+    history_->OnInputsChosen = [this](const THistoryEntry& entry) {
+        if (controller_.IsRunning()) return;
+        TFormInputs typed = form_->TypedInputs();
+        TypeFieldTexts(typed, ShownFieldTexts(entry.Run.Parameters));
+        form_->ShowTypedInputs(typed);
+        note(tr("Inputs of run %1 put back; press F5 to run them").arg(entry.Number));
+    };
+    history_->OnSaveCsv = [this] { askHistoryFile(); };
 }
 
 void TMainWindow::createStatusBar()
@@ -145,6 +210,9 @@ void TMainWindow::createStatusBar()
     // Its text never widens the window: what does not fit goes to the tooltip.
     progressLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(progressLabel_, 1);
+    caseLabel_ = new QLabel(this);
+    caseLabel_->setMaximumWidth(kCaseLabelWidth);
+    statusBar()->addPermanentWidget(caseLabel_);
     cancelButton_ = new QPushButton(tr("Abort"), this);
     cancelButton_->setEnabled(false);
     connect(cancelButton_, &QPushButton::clicked, &controller_, &TRunController::Cancel);
@@ -175,6 +243,8 @@ void TMainWindow::placeOnScreen()
 // window cancels the run first and closes once it has ended.
 void TMainWindow::runCommand()
 {
+    if (askBeforeReplacing_ && !mayReplaceTsDat()) return;
+    askBeforeReplacing_ = false;
     setRunning(true);
     form_->Button1Click();
     showRunEnd();
@@ -185,11 +255,16 @@ void TMainWindow::showRunEnd()
     setRunning(false);
     const std::optional<TRunReport>& run = form_->LastRun();
     if (run && run->Finished) {
-        lastFinished_ = run->Finished;
-        diagnostics_->ShowRunJudgement(*lastFinished_);
+        addToHistory(*run->Finished);
+        diagnostics_->ShowRunJudgement(*run->Finished);
     }
-    saveCsvAction_->setEnabled(lastFinished_.has_value());
-    if (run && run->End == TRunEnd::Error) explainError(*run);
+    // The exports hold the last finished run; while the chart shows one that was not, they rest.
+    const bool showsFinished = run && run->Finished;
+    saveCsvAction_->setEnabled(showsFinished);
+    reportAction_->setEnabled(showsFinished);
+    printAction_->setEnabled(showsFinished);
+    progressLabel_->setText(progressLabel_->text() + (progressLabel_->text().isEmpty() ? "" : "  ") + RunEndWord(run));
+    if (run && run->End == TRunEnd::Error) explainError(*run, RunEndWord(run));
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -234,6 +309,31 @@ void TMainWindow::setStudyRunning(bool running)
     runAction_->setEnabled(!running && !controller_.IsRunning());
 }
 
+void TMainWindow::addToHistory(const TFinishedRun& run)
+{
+    const int number = history_->Model().rowCount() + 1;
+    lastFinished_ = MakeHistoryEntry(number, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
+                                     std::filesystem::absolute(form_->Folder()).lexically_normal().string(), run);
+    history_->Model().Add(*lastFinished_);
+    history_->SelectRows({number - 1});
+}
+
+QString TMainWindow::RunEndWord(const std::optional<TRunReport>& run)
+{
+    if (run && run->End == TRunEnd::Completed) return tr("Completed");
+    if (run && run->End == TRunEnd::Cancelled) return tr("Cancelled");
+    if (run && run->End == TRunEnd::Refused) return tr("Refused");
+    return tr("Error");
+}
+
+void TMainWindow::note(const QString& text) { showNotice(text); }
+
+bool TMainWindow::ask(const QString& question)
+{
+    if (AskUser) return AskUser(question);
+    return QMessageBox::question(this, QString::fromStdString(kFormCaption), question) == QMessageBox::Yes;
+}
+
 void TMainWindow::showProgress()
 {
     const TRunProgress progress = controller_.Progress();
@@ -264,67 +364,22 @@ void TMainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-bool TMainWindow::SaveChartPng(const QString& file)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    const bool written = form_->CanvasImage().save(&buffer, "PNG") &&
-                         ReplaceTextFile(file.toStdString(), std::string_view(png.constData(), png.size()), nullptr);
-    if (!written) reportSaveFailure(file);
-    return written;
-}
-
-bool TMainWindow::SaveResultsCsv(const QString& file)
-{
-    const bool written = lastFinished_ && WriteRunCsv(file.toStdString(), *lastFinished_);
-    if (!written) reportSaveFailure(file);
-    return written;
-}
-
-void TMainWindow::reportSaveFailure(const QString& file)
-{
-    const std::string text = tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(file)).toStdString();
-    if (reportError_) reportError_(text);
-    else ShowErrorBox(this, text);
-}
-
-void TMainWindow::askChartFile()
-{
-    const QString file = askSaveFile(tr("Save chart as PNG"), QStringLiteral("chart.png"), tr("PNG image (*.png)"));
-    if (!file.isEmpty()) SaveChartPng(file);
-}
-
-void TMainWindow::askCsvFile()
-{
-    const QString file = askSaveFile(tr("Save results as CSV"), QStringLiteral("profiles.csv"), tr("CSV (*.csv)"));
-    if (!file.isEmpty()) SaveResultsCsv(file);
-}
-
-// The fit works on the case of the working folder's ts.dat, as `thermocline fit` there would.
+// The fit works on the case folder's ts.dat, as `thermocline fit` there would.
 void TMainWindow::fitToMeasurement()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), QDir::currentPath(),
+    const QString caseFolder = QString::fromStdString(form_->Folder().string());
+    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), caseFolder,
                                                       tr("CSV (*.csv);;All files (*)"));
     if (file.isEmpty()) return;
-    auto* dialog = new TFitDialog(file, QDir::currentPath(), this);
+    auto* dialog = new TFitDialog(file, caseFolder, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &TFitDialog::DiffusivityChosen, this, [this](const QString& text) { form_->Edit12->SetText(text.toStdString()); });
     dialog->open();
 }
 
-// The dialog opens in the folder of the last file saved, at first the working folder.
-QString TMainWindow::askSaveFile(const QString& title, const QString& defaultName, const QString& filter)
-{
-    const QString folder = saveFolder_.isEmpty() ? QDir::currentPath() : saveFolder_;
-    const QString file = QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
-    if (!file.isEmpty()) saveFolder_ = QFileInfo(file).absolutePath();
-    return file;
-}
-
 // The status bar says what the error report could not: which edit, which value, what it takes;
 // or, for an arithmetic fault, the step and the remedy the diagnostics knew before the run.
-void TMainWindow::explainError(const TRunReport& run)
+void TMainWindow::explainError(const TRunReport& run, const QString& ended)
 {
     const std::int32_t inletType = form_->RadioGroup1->ItemIndex() == 0 ? 0 : 1;
     for (TInputField field : kInputFields) {
@@ -334,13 +389,13 @@ void TMainWindow::explainError(const TRunReport& run)
         TEdit* failing = form_->EditNumbered(edit);
         failing->setFocus();
         failing->selectAll();
-        showNotice(tr("%1: '%2' is not %3.")
+        showNotice(ended + QStringLiteral(": ") + tr("%1: '%2' is not %3.")
                        .arg(InputShownName(field, inletType), failing->text(), InputAccepted(field)),
                    tr("Usable values: %1.").arg(InputRange(field)));
         return;
     }
     const QString remedy = diagnostics_->RemedyForTypedInputs();
-    showNotice(tr("The run stopped with an arithmetic fault in step %1.").arg(run.Tally.StepsDone + 1),
+    showNotice(ended + QStringLiteral(": ") + tr("The run stopped with an arithmetic fault in step %1.").arg(run.Tally.StepsDone + 1),
                remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
 }
 
@@ -359,7 +414,7 @@ void TMainWindow::showAbout()
     QMessageBox::about(this, tr("About Thermocline"),
                        tr("<p><b>Thermocline</b> %1</p><p>Qt %2</p><p>Working folder (ts.dat, ts.out, ondo.out):<br>%3</p>")
                            .arg(QStringLiteral(THERMOCLINE_VERSION), QString::fromLatin1(qVersion()),
-                                QDir::toNativeSeparators(QDir::currentPath()).toHtmlEscaped()));
+                                QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string())).toHtmlEscaped()));
 }
 
 QDialog* TMainWindow::OpenManual()

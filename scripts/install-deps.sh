@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic            # the Japanese Gothic faces of the window and the chart
   xvfb xauth                      # a real window without a screen
+  poppler-utils                   # the report tests read the PDF back (pdftotext, pdffonts)
   help2man librsvg2-bin           # the man page from --help, the PNG icons from the SVG
   desktop-file-utils appstream    # validate the installed menu entry and metainfo
   dpkg-dev file                   # dpkg-shlibdeps finds the Debian package's dependencies

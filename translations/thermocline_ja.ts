@@ -457,6 +457,19 @@
     </message>
 </context>
 <context>
+    <name>TComparisonChart</name>
+    <message>
+        <location filename="../app/comparison_chart.cpp" line="31"/>
+        <source>Temperature [°C]</source>
+        <translation>温度 [℃]</translation>
+    </message>
+    <message>
+        <location filename="../app/comparison_chart.cpp" line="33"/>
+        <source>Height [m]</source>
+        <translation>高さ [m]</translation>
+    </message>
+</context>
+<context>
     <name>TDiagnosticsIndicator</name>
     <message>
         <location filename="../app/diagnostics_indicator.cpp" line="84"/>
@@ -545,154 +558,397 @@
 <context>
     <name>TMainWindow</name>
     <message>
-        <location filename="../app/main_window.cpp" line="61"/>
         <source>No ts.dat here: type the values and press 実行, or start in a folder holding a case.</source>
-        <translation>ts.dat がありません: 値を入力して「実行」を押すか、ケースのあるフォルダで起動してください。</translation>
+        <translation type="vanished">ts.dat がありません: 値を入力して「実行」を押すか、ケースのあるフォルダで起動してください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="62"/>
         <source>Each run writes ts.dat into the working folder %1.</source>
-        <translation>計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
+        <translation type="vanished">計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="84"/>
+        <location filename="../app/main_window.cpp" line="75"/>
+        <source>No ts.dat here: open a case, or type the values and press 実行.</source>
+        <translation>ts.dat がありません: ケースを開くか、値を入力して「実行」を押してください。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="76"/>
+        <source>Each run writes ts.dat into the case folder %1.</source>
+        <translation>計算のたびにケースのフォルダ %1 に ts.dat が書かれます。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="101"/>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="104"/>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="107"/>
+        <source>Save &amp;Report as PDF…</source>
+        <translation>レポートをPDFで保存(&amp;R)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="111"/>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="116"/>
         <source>Save chart as &amp;PNG…</source>
         <translation>図をPNGで保存(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="88"/>
+        <location filename="../app/main_window.cpp" line="120"/>
         <source>Save results as &amp;CSV…</source>
         <translation>結果をCSVで保存(&amp;C)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="93"/>
+        <location filename="../app/main_window.cpp" line="125"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="97"/>
+        <location filename="../app/main_window.cpp" line="129"/>
         <source>&amp;Run</source>
         <translation>実行(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="101"/>
+        <location filename="../app/main_window.cpp" line="133"/>
         <source>&amp;Abort</source>
         <translation>中止(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="106"/>
+        <location filename="../app/main_window.cpp" line="138"/>
         <source>Parameter study…</source>
         <translation>パラメータスタディ…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="109"/>
+        <location filename="../app/main_window.cpp" line="141"/>
         <source>&amp;Match a measurement…</source>
         <translation>実測に合わせる(&amp;M)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="112"/>
+        <location filename="../app/main_window.cpp" line="144"/>
         <source>&amp;Manual</source>
         <translation>使い方(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="115"/>
+        <location filename="../app/main_window.cpp" line="147"/>
         <source>&amp;About Thermocline</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="121"/>
+        <location filename="../app/main_window.cpp" line="153"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="126"/>
+        <location filename="../app/main_window.cpp" line="155"/>
+        <source>Recent &amp;Cases</source>
+        <translation>最近使ったケース(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="166"/>
         <source>&amp;Calculation</source>
         <translation>計算(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="132"/>
+        <location filename="../app/main_window.cpp" line="172"/>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="173"/>
+        <source>&amp;History</source>
+        <translation>履歴(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="177"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="148"/>
+        <location filename="../app/main_window.cpp" line="197"/>
+        <source>Inputs of run %1 put back; press F5 to run them</source>
+        <translation>実行 %1 の入力を戻しました。F5 で実行します</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="216"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="245"/>
+        <location filename="../app/main_window.cpp" line="323"/>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="324"/>
+        <source>Cancelled</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="325"/>
+        <source>Refused</source>
+        <translation>受付不可</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="326"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="345"/>
         <source>%1/%2 %3%  elapsed %4</source>
         <translation>%1/%2 %3%  経過 %4</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="251"/>
+        <location filename="../app/main_window.cpp" line="351"/>
         <source>  left %1</source>
         <translation>  残り %1</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="287"/>
+        <location filename="../app/window_exports.cpp" line="37"/>
+        <source>Chart of run %1 saved: %2</source>
+        <translation>実行 %1 の図を保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="38"/>
+        <source>Chart as shown saved: %1</source>
+        <translation>表示中の図を保存しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="49"/>
+        <source>Run %1 saved: %2, %3</source>
+        <translation>実行 %1 を保存しました: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="64"/>
+        <source>Report of run %1 saved: %2</source>
+        <translation>実行 %1 のレポートを保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="75"/>
+        <source>History of %1 runs saved: %2</source>
+        <translation>%1 件の履歴を保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="81"/>
         <source>The file %1 could not be saved.</source>
         <translation>ファイル %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="294"/>
+        <location filename="../app/window_exports.cpp" line="88"/>
         <source>Save chart as PNG</source>
         <translation>図をPNGで保存</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="294"/>
+        <location filename="../app/window_exports.cpp" line="88"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="300"/>
+        <location filename="../app/window_exports.cpp" line="95"/>
         <source>Save results as CSV</source>
         <translation>結果をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="300"/>
+        <location filename="../app/window_exports.cpp" line="95"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="307"/>
+        <location filename="../app/window_exports.cpp" line="103"/>
+        <source>Save Report as PDF</source>
+        <translation>レポートをPDFで保存</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="103"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="110"/>
+        <source>Save History as CSV</source>
+        <translation>履歴をCSVで保存</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="123"/>
+        <source>Report of run %1 sent to the printer</source>
+        <translation>実行 %1 のレポートを印刷しました</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="371"/>
         <source>Measured charging test</source>
         <translation>蓄熱試験の実測</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="308"/>
+        <location filename="../app/main_window.cpp" line="372"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="337"/>
+        <location filename="../app/main_window.cpp" line="392"/>
         <source>%1: &apos;%2&apos; is not %3.</source>
         <translation>%1: 「%2」は%3ではありません。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="339"/>
+        <location filename="../app/main_window.cpp" line="394"/>
         <source>Usable values: %1.</source>
         <translation>使える値: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="343"/>
+        <location filename="../app/main_window.cpp" line="398"/>
         <source>The run stopped with an arithmetic fault in step %1.</source>
         <translation>計算はステップ %1 で演算エラーにより止まりました。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="344"/>
+        <location filename="../app/main_window.cpp" line="399"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="359"/>
+        <location filename="../app/main_window.cpp" line="414"/>
         <source>About Thermocline</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="360"/>
+        <location filename="../app/main_window.cpp" line="415"/>
         <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="30"/>
+        <source>%1 cannot be opened as a case: %2.</source>
+        <translation>%1 はケースとして開けません: %2。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="41"/>
+        <source>Opened %1</source>
+        <translation>%1 を開きました</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="57"/>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 は保存されませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="62"/>
+        <location filename="../app/window_exports.cpp" line="137"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="71"/>
+        <source>Case saved: %1</source>
+        <translation>ケースを保存しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="84"/>
+        <source>Case folder: %1</source>
+        <translation>ケースのフォルダ: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="89"/>
+        <source>%1 is only read: runs store ts.dat beside it</source>
+        <translation>%1 は読むだけです。計算は同じフォルダの ts.dat に保存します</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="105"/>
+        <source>%1 holds other values. Replace it with this run&apos;s inputs?</source>
+        <translation>%1 には別の値が入っています。この計算の入力で置き換えますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="111"/>
+        <source>Open Case</source>
+        <translation>ケースを開く</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="111"/>
+        <source>Parameter file (ts.dat);;All files (*)</source>
+        <translation>パラメータファイル (ts.dat);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="119"/>
+        <source>Save Case As</source>
+        <translation>名前を付けてケースを保存</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <location filename="../app/run_report.cpp" line="87"/>
+        <source>Case: %1</source>
+        <translation>ケース: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="88"/>
+        <source>Run %1, ended %2; report of %3</source>
+        <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="91"/>
+        <source>Program: %1</source>
+        <translation>プログラム: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="98"/>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="118"/>
+        <source>Figures</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="119"/>
+        <source>Verdict on the inputs</source>
+        <translation>入力の判定</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="120"/>
+        <source>Judgement of the profiles</source>
+        <translation>温度分布の判定</translation>
+    </message>
+</context>
+<context>
+    <name>TRunHistoryDock</name>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="18"/>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="33"/>
+        <source>Select runs to compare their profiles; double-click a run to put its inputs back</source>
+        <translation>実行を選ぶと温度分布を比較します。ダブルクリックで入力を戻します</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="45"/>
+        <source>Save history as CSV…</source>
+        <translation>履歴をCSVで保存…</translation>
+    </message>
+</context>
+<context>
+    <name>TRunHistoryModel</name>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="93"/>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="94"/>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="95"/>
+        <source>Case</source>
+        <translation>ケース</translation>
     </message>
 </context>
 <context>

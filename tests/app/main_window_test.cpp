@@ -144,13 +144,15 @@ TEST_F(MainWindowTest, FormKeepsItsClientAreaBetweenMenuBarAndStatusBar)
     EXPECT_EQ(form.y(), window.menuBar()->height());
     EXPECT_GE(window.statusBar()->y(), form.geometry().bottom());
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
-    EXPECT_EQ(window.windowTitle().toStdString(), "温度成層型蓄熱槽の槽内温度分布と効率");
+    // The caption, then the case folder's name.
+    EXPECT_EQ(window.windowTitle().toStdString(), "温度成層型蓄熱槽の槽内温度分布と効率 — " + folder_.filename().string());
 
     EXPECT_EQ(window.RunAction()->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(window.CancelAction()->shortcut(), QKeySequence(Qt::Key_Escape));
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
-    EXPECT_EQ(menus.join(' ').toStdString(), InUiLanguage("&File &Calculation &Help", "ファイル(&F) 計算(&C) ヘルプ(&H)"));
+    EXPECT_EQ(menus.join(' ').toStdString(),
+              InUiLanguage("&File &Calculation &View &Help", "ファイル(&F) 計算(&C) 表示(&V) ヘルプ(&H)"));
 }
 
 TEST_F(MainWindowTest, RunMenuOffersTheFitToAMeasurement)

@@ -113,7 +113,7 @@ TEST_F(WindowMessagesTest, EditThatFailedToConvertTakesTheFocusAndIsNamed)
     EXPECT_EQ(reports_[0], "'abc' は浮動小数点ではありません.");
     EXPECT_EQ(QApplication::focusWidget(), form.Edit6);
     const QString notice = window.NoticeLabel()->toolTip();
-    EXPECT_TRUE(notice.startsWith(InUiLanguage("FlowRate: 'abc' is not a decimal number", "流量 m3/h: 「abc」は2.5 のような小数")))
+    EXPECT_TRUE(notice.contains(InUiLanguage("FlowRate: 'abc' is not a decimal number", "流量 m3/h: 「abc」は2.5 のような小数")))
         << notice.toStdString();
     EXPECT_TRUE(notice.contains(InUiLanguage("m³/h, above 0", "m³/h、0 より大きい値"))) << notice.toStdString();
     EXPECT_FALSE(window.NoticeLabel()->text().isEmpty());
@@ -143,7 +143,7 @@ TEST_F(WindowMessagesTest, StartWithoutTsDatSaysWhatToDo)
     TMainWindow& window = OpenWindow();
     QTRY_VERIFY(!window.NoticeLabel()->toolTip().isEmpty());
     EXPECT_TRUE(window.NoticeLabel()->toolTip().startsWith(
-        InUiLanguage("No ts.dat here: type the values and press 実行", "ts.dat がありません: 値を入力して「実行」を押す")))
+        InUiLanguage("No ts.dat here: open a case, or type the values", "ts.dat がありません: ケースを開くか、値を入力して")))
         << window.NoticeLabel()->toolTip().toStdString();
 }
 
