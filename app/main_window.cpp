@@ -188,6 +188,8 @@ void TMainWindow::createHistory()
     connect(historyAction_, &QAction::toggled, history_, &QWidget::setVisible);
     connect(history_, &QDockWidget::visibilityChanged, historyAction_, [this](bool visible) {
         if (!isMinimized()) historyAction_->setChecked(visible);
+        // The window grows by the dock to the right; once it has, it moves back onto the screen.
+        QTimer::singleShot(0, this, &TMainWindow::keepOnScreen);
     });
     history_->OnInputsChosen = [this](const THistoryEntry& entry) {
         if (controller_.IsRunning()) return;
@@ -237,6 +239,17 @@ void TMainWindow::placeOnScreen()
     adjustSize();
     if (const QScreen* where = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+}
+
+void TMainWindow::keepOnScreen()
+{
+    const QScreen* where = screen();
+    if (where == nullptr) return;
+    const QRect room = where->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > room.right()) frame.moveRight(room.right());
+    if (frame.left() < room.left()) frame.moveLeft(room.left());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
 // The run button's command. While it lasts, the inputs and 実行 rest and 中止 works; closing the

@@ -92,6 +92,7 @@ private:
     void createMenus();
     void createStatusBar();
     void placeOnScreen();
+    void keepOnScreen();
 
     void runCommand();
     void setRunning(bool running);

@@ -141,7 +141,7 @@ std::string ComparisonLabel(const THistoryEntry& entry, const std::vector<TInput
     std::string label = "#" + std::to_string(entry.Number);
     for (TInputField field : varying) {
         const std::string_view unit = InputFieldInfo(field).Unit;
-        label += " " + std::string(InputFieldName(field)) + "=" + HistoryInputText(entry.Run.Parameters, field);
+        label += " " + std::string(InputFieldInfo(field).RecordName) + " " + HistoryInputText(entry.Run.Parameters, field);
         if (!unit.empty()) label += " " + std::string(unit);
     }
     return label;

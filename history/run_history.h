@@ -52,7 +52,7 @@ struct TComparedProfile {
 TComparedProfile ComparedProfile(const TFinishedRun& run);
 
 // A legend line for a run: its number and the values of the inputs that vary among the runs
-// compared, with their units ("#2 flow_rate_m3_per_h=3.6 m³/h").
+// compared, with their units, as a person reads them ("#2 FlowRate 3.6 m³/h").
 std::string ComparisonLabel(const THistoryEntry& entry, const std::vector<TInputField>& varying);
 
 // The history as CSV: one header row, one row per run; CR LF, UTF-8, numbers in round-trip precision.

@@ -202,7 +202,7 @@ TEST_F(WorkbenchTest, TwoRunsMakeTwoComparableHistoryRows)
             EXPECT_DOUBLE_EQ(series[run]->at(i).x(), profile.TemperaturesC[std::size_t(i)]);
             EXPECT_DOUBLE_EQ(series[run]->at(i).y(), profile.HeightsM[std::size_t(i)]);
         }
-        EXPECT_TRUE(series[run]->name().contains(QStringLiteral("diffusivity_m2_per_h="))) << series[run]->name().toStdString();
+        EXPECT_TRUE(series[run]->name().contains(QStringLiteral("Diffusivity "))) << series[run]->name().toStdString();
     }
     EXPECT_DOUBLE_EQ(series[0]->at(0).y(), 2.0) << "the inlet end is at the top";
 
