@@ -62,7 +62,10 @@ int RunCheckInUiLanguage(const std::filesystem::path& folder)
 
 int main(int argc, char** argv)
 {
-    const TCommandLine command = ParseCommandLine(argc, argv);
+    TCommandLine command = ParseCommandLine(argc, argv);
+    // A case named on the command line (the menu entry passes a file) stays the same file once the
+    // desktop folder has become the working folder.
+    if (!command.CasePath.empty()) command.CasePath = std::filesystem::absolute(command.CasePath).string();
     switch (command.Mode) {
     case TProgramMode::Help:
         std::cout << HelpText();
