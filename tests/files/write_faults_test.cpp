@@ -198,13 +198,18 @@ TEST_P(DeathAfterEachCall, EveryFileIsOldOrNewWhole)
         int renewed = 0;
         for (const char* name : kFiles) {
             const std::string now = folder.Read(name);
-            if (now == reference.Read(name)) ++renewed;
-            else EXPECT_EQ(now, Old(name)) << name << " is neither old nor new";
+            if (now == reference.Read(name)) {
+                ++renewed;
+            } else {
+                EXPECT_EQ(now, Old(name)) << name << " is neither old nor new";
+            }
         }
         // The files are renamed in the order they are written, and a rename is never undone.
         EXPECT_GE(renewed, renewedBefore);
         renewedBefore = renewed;
-        if (k == calls) EXPECT_EQ(renewed, 3) << "the last call syncs the folder after the last rename";
+        if (k == calls) {
+            EXPECT_EQ(renewed, 3) << "the last call syncs the folder after the last rename";
+        }
 
         // The next run command takes away the temporary the dead one left.
         MemoLines next;
