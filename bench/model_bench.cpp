@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "bench/pipe_run.h"
@@ -354,8 +355,8 @@ std::int64_t UpdateWithKernel(const TStencil& stencil, const std::vector<KernelS
 }
 
 // The x87 kernel and its plain C++ form in turn within each iteration, so that a shared machine's
-// changing load falls on both alike; plain_over_x87 is the ratio of their total times. Both must
-// store the same bits.
+// changing load falls on both alike; plain_over_x87 is the ratio of their total processor times.
+// Both must store the same bits.
 template <Kernel kKernel>
 void KernelAgainstPlain(benchmark::State& state)
 {
@@ -365,11 +366,17 @@ void KernelAgainstPlain(benchmark::State& state)
     UpdateWithKernel<kKernel, false>(real.stencil, steps, x87);
     const std::int64_t nodes = UpdateWithKernel<kKernel, true>(real.stencil, steps, plain);
     if (std::memcmp(&x87, &plain, sizeof x87) != 0) state.SkipWithError("the kernel and its plain form differ");
-    std::chrono::duration<double> x87Time{}, plainTime{};
-    auto timed = [&](auto update, std::chrono::duration<double>& total) {
-        const auto start = std::chrono::steady_clock::now();
+    // This thread's processor time: on a shared machine the wall clock also counts the others' turns.
+    auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+    };
+    double x87Time = 0, plainTime = 0;
+    auto timed = [&](auto update, double& total) {
+        const double start = cpuSeconds();
         update();
-        total += std::chrono::steady_clock::now() - start;
+        total += cpuSeconds() - start;
     };
     bool x87First = true;
     for (auto _ : state) {
@@ -382,7 +389,7 @@ void KernelAgainstPlain(benchmark::State& state)
     }
     state.counters["plain_over_x87"] = plainTime / x87Time;
     state.counters["nodes_per_pass"] = static_cast<double>(nodes);
-    state.counters["x87_ns_per_node"] = 1e9 * x87Time.count() / (static_cast<double>(nodes) * state.iterations());
+    state.counters["x87_ns_per_node"] = 1e9 * x87Time / (static_cast<double>(nodes) * state.iterations());
 }
 
 void BM_HeadKernel_PlainOverX87(benchmark::State& state) { KernelAgainstPlain<Kernel::Head>(state); }
