@@ -2,15 +2,16 @@
 
 #include <csignal>
 #include <iostream>
-#include <memory>
 
 #include <QString>
 #include <QtGlobal>
 
 #include "app/form1.h"
-#include "app/run_cancellation.h"
+#include "files/parameter_file.h"
 #include "files/run_csv.h"
-#include "model/run_tally.h"
+#include "platform/widgets/form.h"
+#include "command/run_cancelled.h"
+#include "command/run_command.h"
 
 namespace {
 
@@ -36,81 +37,69 @@ void ThrowIfStopSignalled()
 
 void PrintLine(const std::string& line) { std::cout << line << std::endl; }
 
-int StatusOf(TRunOutcome outcome)
+int StatusOf(TRunEnd end)
 {
-    switch (outcome) {
-    case TRunOutcome::Completed: return kBatchCompleted;
-    case TRunOutcome::Refused: return kBatchRefused;
-    case TRunOutcome::FileNotWritten: return kBatchFileNotWritten;
-    case TRunOutcome::None:
-    case TRunOutcome::Interrupted: break;
+    switch (end) {
+    case TRunEnd::Completed: return kBatchCompleted;
+    case TRunEnd::Refused: return kBatchRefused;
+    case TRunEnd::FilesNotWritten: return kBatchFileNotWritten;
+    case TRunEnd::Error:
+    case TRunEnd::Cancelled: break;
     }
     return kBatchError;
 }
 
-void QtCriticalOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+// What the window shows at start-up: ts.dat of the working folder, or empty edits without it.
+TFormInputs InputsAtStartUp(TTankParameters& parameters)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
-}
-
-// The model on this thread, stopping after the step in which a signal came; a signal after the
-// last step still stops the run before its files are written.
-TModelRunner StoppableOnSignal(TRunTally& tally, bool& modelFinished)
-{
-    return [&tally, &modelFinished](TTankParameters& params, TTankResults& results, const LineSink& figuresMemo,
-                                    const TRunNotifications& drawing) {
-        TRunNotifications stepping = drawing;
-        stepping.OnStepFinished = [](std::int32_t) { ThrowIfStopSignalled(); };
-        RunTankModel(params, results, figuresMemo, CountingInto(tally, stepping));
-        ThrowIfStopSignalled();
-        modelFinished = true;
-    };
+    if (!LoadParameters(parameters, PrintLine)) return {};
+    const TShownInputs shown = InputsShowing(parameters);
+    if (!shown.Refusal.empty()) PrintLine(shown.Refusal);
+    return FormInputsShowing(shown);
 }
 
 }  // namespace
 
-void KeepStandardErrorForReports() { qInstallMessageHandler(QtCriticalOnly); }
-
 int RunBatch(TTankParameters& parameters, TTankResults& results, const TBatchOutputs& outputs)
 {
     StopOnSignals();
-    bool errorReported = false;
-    const ErrorReporter toStandardError = [&errorReported](const std::string& text) {
-        std::cerr << text << std::endl;
-        errorReported = true;
-    };
-    TRunTally tally;
-    bool modelFinished = false;
+    const ErrorReporter toStandardError = [](const std::string& text) { std::cerr << text << std::endl; };
 
-    std::unique_ptr<TForm1> form;
+    TFormInputs typed;
     try {
-        form = std::make_unique<TForm1>(
-            parameters, results,
-            TFormSetup{".", PrintLine, toStandardError, StoppableOnSignal(tally, modelFinished)});
+        typed = InputsAtStartUp(parameters);
     } catch (const std::exception& error) {
         toStandardError(ErrorReportText(error));
         return kBatchError;
     }
-    bool cancelled = false;
-    form->Button1->OnClick = [&form, &cancelled] { cancelled = RunUnlessCancelled(*form); };
-    form->show();
-    form->Button1->click();
-    if (cancelled) return 128 + stopSignal;
+    TImageCanvas surface = FormSurface(kFormClientWidth, kFormClientHeight, kFormFontFace, kFormFontPixelHeight);
 
-    int status = errorReported ? kBatchError : StatusOf(form->LastRunOutcome());
+    TRunSurroundings around;
+    around.FiguresMemo = PrintLine;
+    around.StatusMemo = PrintLine;
+    around.Surface = &surface;
+    around.ReportError = toStandardError;
+    around.OnStepFinished = [](std::int32_t) { ThrowIfStopSignalled(); };
+    // A signal after the last step still stops the run before its files are written.
+    around.RunModel = [](TTankParameters& params, TTankResults& res, const LineSink& figuresMemo,
+                         const TRunNotifications& notifications) {
+        RunTankModel(params, res, figuresMemo, notifications);
+        ThrowIfStopSignalled();
+    };
+    const TRunReport report = RunCommand(parameters, results, typed, around);
+    if (report.End == TRunEnd::Cancelled) return 128 + stopSignal;
+
+    int status = StatusOf(report.End);
     const auto noteUnwritten = [&status] {
         if (status == kBatchCompleted) status = kBatchFileNotWritten;
     };
-    if (!outputs.ChartFile.empty() &&
-        !form->CanvasImage().save(QString::fromStdString(outputs.ChartFile), "PNG")) {
+    if (!outputs.ChartFile.empty() && !surface.Image().save(QString::fromStdString(outputs.ChartFile), "PNG")) {
         std::cerr << "The chart could not be saved as " << outputs.ChartFile << "." << std::endl;
         noteUnwritten();
     }
-    if (!outputs.CsvFile.empty() && modelFinished &&
-        !WriteRunCsv(outputs.CsvFile, TFinishedRun{parameters, results, tally})) {
+    if (!outputs.CsvFile.empty() && report.Finished && !WriteRunCsv(outputs.CsvFile, *report.Finished)) {
         std::cerr << "The results could not be saved as " << outputs.CsvFile << "." << std::endl;
         noteUnwritten();
     }
-    form->close();
     return status;
 }

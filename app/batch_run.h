@@ -4,16 +4,12 @@
 
 #include <string>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 // Exit status: 0 run completed, 1 error reported, 2 run refused, 3 a file not written; a run
 // cancelled by SIGINT or SIGTERM: 128 + the signal's number (130, 143).
 enum TBatchStatus { kBatchCompleted = 0, kBatchError = 1, kBatchRefused = 2, kBatchFileNotWritten = 3 };
-
-// Standard error carries only the error report: Qt's own notices (a missing runtime folder and
-// the like) are dropped, its critical messages kept. Call before the QApplication is built.
-void KeepStandardErrorForReports();
 
 struct TBatchOutputs {
     std::string ChartFile;  // empty: no chart image

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "files/display_rounding.h"
 #include "files/parameter_file.h"
+#include "model/records/input_fields.h"
 #include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
+#include "command/input_phase.h"
 
 namespace {
 
@@ -21,20 +22,13 @@ std::string Exact(float value)
     return std::string(text, written.ptr);
 }
 
+// The weir width only where the run reads it, for a slot/weir inlet.
 void PrintInputs(std::ostream& out, const TTankParameters& p)
 {
-    out << "inlet: " << (p.InletType == 0 ? "pipe" : "slot") << "\n"
-        << "tank_divisions: " << p.TankDivisions << "\n"
-        << "time_divisions: " << p.TimeDivisions << "\n"
-        << "initial_temp: " << Exact(p.InitialTemp) << "\n"
-        << "inlet_temp: " << Exact(p.InletTemp) << "\n"
-        << "limit_temp: " << Exact(p.LimitTemp) << "\n"
-        << "flow_rate: " << Exact(p.FlowRate) << "\n"
-        << "tank_volume: " << Exact(p.TankVolume) << "\n"
-        << "water_depth: " << Exact(p.WaterDepth) << "\n"
-        << "inlet_size: " << Exact(p.InletSize) << "\n";
-    if (p.InletType != 0) out << "weir_width: " << Exact(p.WeirWidth) << "\n";
-    out << "diffusivity: " << Exact(p.Diffusivity) << "\n";
+    for (TInputField field : kInputFields) {
+        if (field == TInputField::WeirWidth && p.InletType == 0) continue;
+        out << InputFieldName(field) << ": " << InputValueText(p, field) << "\n";
+    }
 }
 
 void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
@@ -52,15 +46,32 @@ void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
             << "cell_peclet: " << FigureText(a.CellPeclet, 6) << "\n"
             << "max_amplification: " << FigureText(std::pow(10.0, a.StepGrowthDecades), 9) << "\n"
             << "updating_steps: " << a.UpdatingSteps << "\n"
-            << "growth_decades: " << FigureText(a.GrowthDecades, 6) << "\n";
+            << "growth: " << GrowthFactorText(a.GrowthDecades) << " over the run\n";
     }
     if (a.FaultStep != 0) out << "fault_step: " << a.FaultStep << "\n";
     out << "verdict: " << SeverityName(SeverityOf(a.Verdict)) << "\n"
-        << "finding: " << VerdictName(a.Verdict) << "\n"
+        << "finding: " << FindingName(a.Verdict) << "\n"
         << "reason: " << a.Reason << "\n";
     if (!a.Remedy.empty()) out << "remedy: " << a.Remedy << "\n";
     if (a.RemedyTankDivisions != 0) out << "remedy_tank_divisions: " << a.RemedyTankDivisions << "\n";
     if (a.RemedyTimeDivisions != 0) out << "remedy_time_divisions: " << a.RemedyTimeDivisions << "\n";
+}
+
+std::string Ordinal(int number)
+{
+    const char* suffix = number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th";
+    return std::to_string(number) + suffix;
+}
+
+// Where the reading of ts.dat stopped before its twelfth number, in one line.
+std::string StopLine(const TParameterReadStop& stop)
+{
+    const std::string number = Ordinal(stop.Number) + " number (" +
+                               std::string(InputFieldInfo(kInputFields[std::size_t(stop.Number - 1)]).RecordName) + ")";
+    const std::string where = stop.Text.empty() ? "the file ends at line " + std::to_string(stop.Line)
+                                                : "the reading stopped at line " + std::to_string(stop.Line) +
+                                                      ", at '" + stop.Text + "'";
+    return "ts.dat cannot be read as it stands: " + where + ", before the " + number;
 }
 
 }  // namespace
@@ -69,13 +80,20 @@ int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& 
 {
     TTankParameters loaded;
     std::vector<std::string> statusLines;
-    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder)) {
+    TParameterReadStop stop;
+    if (!LoadParameters(loaded, [&](const std::string& line) { statusLines.push_back(line); }, folder, &stop)) {
         for (const std::string& line : statusLines) err << line << "\n";
+        return kCheckUnreadable;
+    }
+    // What a stopped reading left in the record is not what the file says: judging it would blame
+    // the zeros.
+    if (stop.Stopped) {
+        err << StopLine(stop) << "\n";
         return kCheckUnreadable;
     }
     TTankParameters read;
     try {
-        read = AsShownAndReadBack(loaded);
+        read = ReadBackAsShown(loaded);
     } catch (const EConvertError& error) {
         err << error.Message() << "." << "\n";
         return kCheckUnreadable;

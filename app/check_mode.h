@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <ostream>
 
-// Exit status: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read (missing, or a value
-// the window could not read back).
+// Exit status: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read (missing, its reading
+// stopped before the twelfth number, or a value the window could not read back).
 enum TCheckStatus { kCheckFine = 0, kCheckUnreadable = 1, kCheckCaution = 4, kCheckWillFail = 5 };
 
 // Prints "key: value" lines to `out`: the inputs as read, the figures, the numbers of the

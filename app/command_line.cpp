@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
+
+#include "app/unknown_flag.h"
 
 namespace {
 
@@ -11,6 +14,31 @@ TCommandLine Only(TProgramMode mode)
     TCommandLine command;
     command.Mode = mode;
     return command;
+}
+
+TCommandLine Refused(std::string problem)
+{
+    TCommandLine command = Only(TProgramMode::BadUsage);
+    command.Problem = std::move(problem);
+    return command;
+}
+
+const std::vector<std::string> kFlags = {"--help", "--version", "--batch", "--check", "--desktop", "--chart", "--csv"};
+
+// The flag a parse error is about, named as given on the command line. CLI11 names it
+// "--chart: 1 required FILE missing", or bare: "batch was given a disallowed flag override".
+std::string ProblemOf(const CLI::ParseError& error)
+{
+    const std::string what = error.what();
+    for (const std::string& flag : kFlags) {
+        if (what.find(flag) == std::string::npos && what.rfind(flag.substr(2) + " ", 0) != 0) continue;
+        if (what.find("override") != std::string::npos) return flag + " takes no value";
+        if (what.find("missing") != std::string::npos) return flag + " needs a FILE";
+        if (what.find("t Most 1") != std::string::npos || what.find("t most 1") != std::string::npos)
+            return flag + " given more than once";
+        return flag + ": " + what;
+    }
+    return what;
 }
 
 // Each switch at most once, as the usage line shows them.
@@ -26,6 +54,7 @@ CLI::Option* Switch(CLI::Option* option) { return Once(option)->disable_flag_ove
 TCommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "sweep") return Only(TProgramMode::Sweep);
+    if (argc > 1 && std::string_view(argv[1]) == "fit") return Only(TProgramMode::Fit);
 
     TCommandLine command;
     bool batch = false, check = false, version = false;
@@ -39,22 +68,36 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     Switch(app.add_flag("--desktop", command.DesktopFolder));
     CLI::Option* chart = Once(app.add_option("--chart", command.ChartFile));
     CLI::Option* csv = Once(app.add_option("--csv", command.CsvFile));
+    app.allow_extras();
     try {
         app.parse(argc, argv);
-    } catch (const CLI::ParseError&) {
-        return Only(TProgramMode::BadUsage);
+    } catch (const CLI::ParseError& error) {
+        return Refused(ProblemOf(error));
     }
     if (help) return Only(TProgramMode::Help);
     if (version) return Only(TProgramMode::Version);
-    if ((chart->count() > 0 || csv->count() > 0) && !batch) return Only(TProgramMode::BadUsage);
-    if (check) return Only(batch || command.DesktopFolder ? TProgramMode::BadUsage : TProgramMode::Check);
+    std::vector<std::string> extras = app.remaining();
+    // "--" ends the switches; nothing may follow it, not even a known switch.
+    if (!extras.empty() && extras.front() == "--") {
+        if (extras.size() > 1) return Refused("unexpected argument " + extras[1]);
+        extras.clear();
+    }
+    if (!extras.empty()) {
+        if (extras.front() == "sweep") return Refused("sweep comes first: thermocline sweep ...");
+        return Refused(UnknownArgumentText(extras.front(), kFlags));
+    }
+    if ((chart->count() > 0 || csv->count() > 0) && !batch)
+        return Refused(std::string(chart->count() > 0 ? "--chart" : "--csv") + " goes with --batch");
+    if (check && batch) return Refused("--check goes alone, not with --batch");
+    if (check && command.DesktopFolder) return Refused("--check goes alone, not with --desktop");
+    if (check) return Only(TProgramMode::Check);
     if (batch) command.Mode = TProgramMode::Batch;
     return command;
 }
 
 std::string UsageLine()
 {
-    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --check | sweep ... | "
+    return "usage: thermocline [--desktop] [--batch [--chart FILE.png] [--csv FILE.csv]] | --check | sweep ... | fit ... | "
            "--help | --version";
 }
 
@@ -83,6 +126,10 @@ std::string HelpText()
            "  sweep ...       a design study: the model for every combination of up to three varied\n"
            "                  inputs, on every core, as a CSV table and a plot; `thermocline sweep\n"
            "                  --help` tells its flags.\n"
+           "  fit MEASURED.csv\n"
+           "                  the diffusivity that makes the model match a measured charging test of\n"
+           "                  the tank of ts.dat, with its 95 % interval; `thermocline fit --help`\n"
+           "                  tells its flags.\n"
            "  --help          this text.\n"
            "  --version       the program's version.\n"
            "\n"
@@ -90,8 +137,11 @@ std::string HelpText()
            "divisions above 1000 or below 0), 3 a file could not be written. SIGINT or SIGTERM\n"
            "while the model steps cancel the run after its current step: no file is written, exit\n"
            "status 130 or 143.\n"
-           "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read.\n"
-           "Window mode: 0; 69 when there is no display. Unknown arguments: 64.\n";
+           "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read (missing,\n"
+           "or its reading stopped before the twelfth number: the line and text are named).\n"
+           "Exit status of fit: 0 fitted, 1 the case cannot be fitted, 3 a file could not be\n"
+           "written, 64 bad flags, 65 a measurement file that cannot be used, 130 cancelled.\n"
+           "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n";
 }
 
 std::string VersionLine() { return "thermocline " THERMOCLINE_VERSION; }

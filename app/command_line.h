@@ -5,14 +5,16 @@
 
 #include <string>
 
-// Sweep: `thermocline sweep …`, whose own flags app/sweep_command.h parses.
-enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep };
+// Sweep: `thermocline sweep …`, whose own flags app/sweep_command.h parses; Fit: `thermocline
+// fit …`, whose own flags app/fit_command.h parses.
+enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep, Fit };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;
     std::string ChartFile;  // empty: no chart image is saved
     std::string CsvFile;    // empty: no CSV tables are saved
     bool DesktopFolder = false;  // work in the desktop folder instead of the current one
+    std::string Problem;         // BadUsage: one line naming the flag or value at fault
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

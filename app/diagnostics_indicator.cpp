@@ -3,7 +3,8 @@
 #include <QRadioButton>
 
 #include "app/form1.h"
-#include "study/window_case.h"
+#include "platform/errors.h"
+#include "command/input_phase.h"
 
 namespace {
 
@@ -36,9 +37,8 @@ TDiagnosticsIndicator::TDiagnosticsIndicator(TForm1& form, QWidget* parent) : QL
     connect(&typingPause_, &QTimer::timeout, this, &TDiagnosticsIndicator::ShowInputVerdict);
 
     const auto restart = [this] { typingPause_.start(); };
-    for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7, form.Edit8,
-                        form.Edit9, form.Edit10, form.Edit11, form.Edit12})
-        connect(edit, &QLineEdit::textChanged, this, restart);
+    for (int edit = 1; edit <= kInputEditCount; ++edit)
+        connect(form.EditNumbered(edit), &QLineEdit::textChanged, this, restart);
     for (QRadioButton* item : form.RadioGroup1->findChildren<QRadioButton*>())
         connect(item, &QRadioButton::toggled, this, restart);
 }
@@ -53,25 +53,16 @@ void TDiagnosticsIndicator::ShowRunJudgement(const TFinishedRun& run)
 // The edits read as the run would read them, on a record of their own.
 TDiagnosis TDiagnosticsIndicator::diagnoseTypedInputs() const
 {
-    const bool pipe = form_.RadioGroup1->ItemIndex() == 0;
-    TInputTexts typed;
-    TextOf(typed, TInputField::InletType) = std::string(1, pipe ? '0' : '1');
-    TextOf(typed, TInputField::TankDivisions) = form_.Edit1->Text();
-    TextOf(typed, TInputField::TimeDivisions) = form_.Edit2->Text();
-    TextOf(typed, TInputField::InitialTemp) = form_.Edit3->Text();
-    TextOf(typed, TInputField::InletTemp) = form_.Edit4->Text();
-    TextOf(typed, TInputField::LimitTemp) = form_.Edit5->Text();
-    TextOf(typed, TInputField::FlowRate) = form_.Edit6->Text();
-    TextOf(typed, TInputField::TankVolume) = form_.Edit7->Text();
-    TextOf(typed, TInputField::WaterDepth) = form_.Edit8->Text();
-    TextOf(typed, TInputField::InletSize) = pipe ? form_.Edit9->Text() : form_.Edit10->Text();
-    TextOf(typed, TInputField::WeirWidth) = form_.Edit11->Text();
-    TextOf(typed, TInputField::Diffusivity) = form_.Edit12->Text();
-
-    const TCaseResult read = ReadWindowInputs(typed);
-    if (read.Status == TCaseStatus::Error)
-        return {TSeverity::Fail, "Will fail: an input is not a number", "The run will stop at once: " + read.Message};
-    return DiagnoseInputs(read.Parameters);
+    TFormInputs typed = form_.TypedInputs();
+    TTankParameters read;
+    TInputPhase phase;
+    try {
+        ReadInputs(typed, read, phase);
+    } catch (const EConvertError& error) {
+        return {TSeverity::Fail, "Will fail: an input is not a number",
+                "The run will stop at once: " + ErrorReportText(error)};
+    }
+    return DiagnoseInputs(read);
 }
 
 void TDiagnosticsIndicator::show(const TDiagnosis& diagnosis)

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "files/run_csv.h"
+#include "model/finished_run.h"
 #include "model/diagnostics/diagnosis.h"
 
 class TForm1;

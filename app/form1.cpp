@@ -3,20 +3,13 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "chart/temperature_chart.h"
 #include "files/parameter_file.h"
-#include "files/result_files.h"
-#include "platform/checked_math.h"
+#include "model/records/input_fields.h"
 #include "platform/conversions.h"
 #include "platform/widgets/screen_font.h"
+#include "command/input_phase.h"
 
 namespace {
-
-constexpr int kClientWidth = 574;
-constexpr int kClientHeight = 584;
-
-const std::string kDivisionLimitMessage = "槽分割数が上限1000を越えています。";
-const std::string kDivisionsBelowOneMessage = "槽分割数は1以上にしてください。";
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height)
@@ -26,17 +19,17 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
     return control;
 }
 
-float ReadReal(const TEdit* edit) { return StoreSingle(StrToFloat(edit->Text())); }
-
-std::string ShowReal(float value, int precision, int digits)
+// The label of Edit<edit> and of the radio group's items, as the table of inputs names them.
+std::string LabelOf(int edit) { return std::string(EditLabel(edit)); }
+std::string InletItem(std::int32_t inletType)
 {
-    return FloatToStrF(value, ffFixed, precision, digits);
+    return std::string(InputPlaceFor(TInputField::InletType, inletType).Label);
 }
 
 }  // namespace
 
 TForm1::TForm1(TTankParameters& parameters, TTankResults& results, TFormSetup setup)
-    : TForm(kClientWidth, kClientHeight, "温度成層型蓄熱槽の槽内温度分布と効率", "ＭＳ Ｐゴシック", 12),
+    : TForm(kFormClientWidth, kFormClientHeight, kFormCaption, kFormFontFace, kFormFontPixelHeight),
       parameters_(parameters),
       results_(results),
       setup_(std::move(setup))
@@ -54,20 +47,20 @@ void TForm1::createControls()
     Button1 = Place(new TButton(*this, "実行"), "Button1", 512, 19, 52, 20);
     BitBtn1 = Place(new TBitBtn(*this, "終了"), "BitBtn1", 512, 64, 52, 20);
     Memo1 = Place(new TMemo(this, ssNone), "Memo1", 406, 13, 91, 90);
-    RadioGroup1 = Place(new TRadioGroup(this, {"円管入力", "スロット・せき入力"}), "RadioGroup1", 406, 109, 148, 52);
+    RadioGroup1 = Place(new TRadioGroup(this, {InletItem(0), InletItem(1)}), "RadioGroup1", 406, 109, 148, 52);
     Edit1 = Place(new TEdit(this), "Edit1", 499, 165, 45, 23);
-    Label2 = Place(new TLabel(this, "槽分割数"), "Label2", 406, 173, 52, 20);
+    Label2 = Place(new TLabel(this, LabelOf(1)), "Label2", 406, 173, 52, 20);
     Edit2 = Place(new TEdit(this), "Edit2", 499, 192, 45, 23);
-    Label3 = Place(new TLabel(this, "時間分割数"), "Label3", 406, 197, 60, 12);
-    Label4 = Place(new TLabel(this, "槽内初期温度 ℃"), "Label4", 406, 226, 88, 12);
-    Label5 = Place(new TLabel(this, "入力温度 ℃"), "Label5", 406, 255, 64, 12);
-    Label6 = Place(new TLabel(this, "送水限界温度 ℃"), "Label6", 406, 285, 88, 12);
-    Label7 = Place(new TLabel(this, "流量 m3/h"), "Label7", 406, 314, 56, 12);
-    Label8 = Place(new TLabel(this, "槽容量 m3"), "Label8", 406, 343, 56, 12);
-    Label9 = Place(new TLabel(this, "槽水深 m"), "Label9", 406, 372, 49, 12);
-    Label10 = Place(new TLabel(this, "円管直径 m"), "Label10", 406, 401, 61, 12);
-    Label11 = Place(new TLabel(this, "せき高さ m"), "Label11", 406, 426, 56, 12);
-    Label12 = Place(new TLabel(this, "せき幅 m"), "Label12", 406, 455, 48, 12);
+    Label3 = Place(new TLabel(this, LabelOf(2)), "Label3", 406, 197, 60, 12);
+    Label4 = Place(new TLabel(this, LabelOf(3)), "Label4", 406, 226, 88, 12);
+    Label5 = Place(new TLabel(this, LabelOf(4)), "Label5", 406, 255, 64, 12);
+    Label6 = Place(new TLabel(this, LabelOf(5)), "Label6", 406, 285, 88, 12);
+    Label7 = Place(new TLabel(this, LabelOf(6)), "Label7", 406, 314, 56, 12);
+    Label8 = Place(new TLabel(this, LabelOf(7)), "Label8", 406, 343, 56, 12);
+    Label9 = Place(new TLabel(this, LabelOf(8)), "Label9", 406, 372, 49, 12);
+    Label10 = Place(new TLabel(this, LabelOf(9)), "Label10", 406, 401, 61, 12);
+    Label11 = Place(new TLabel(this, LabelOf(10)), "Label11", 406, 426, 56, 12);
+    Label12 = Place(new TLabel(this, LabelOf(11)), "Label12", 406, 455, 48, 12);
     Edit3 = Place(new TEdit(this), "Edit3", 499, 221, 45, 23);
     Edit4 = Place(new TEdit(this), "Edit4", 499, 250, 45, 23);
     Edit5 = Place(new TEdit(this), "Edit5", 499, 280, 45, 23);
@@ -78,11 +71,12 @@ void TForm1::createControls()
     Edit10 = Place(new TEdit(this), "Edit10", 499, 421, 45, 23);
     Edit11 = Place(new TEdit(this), "Edit11", 499, 450, 45, 23);
     Memo2 = Place(new TMemo(this, ssBoth), "Memo2", 9, 519, 455, 58);
-    Label13 = Place(new TLabel(this, "温度伝導率 m2/h"), "Label13", 406, 484, 92, 12);
+    Label13 = Place(new TLabel(this, LabelOf(12)), "Label13", 406, 484, 92, 12);
     Edit12 = Place(new TEdit(this), "Edit12", 499, 479, 45, 23);
     Label1 = Place(new TLabel(this, "槽内温度分布の推移"), "Label1", 102, 13, 142, 20);
     Memo1->SetLines({""});
     Memo2->SetLines({""});
+    edits_ = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
 }
 
 void TForm1::giveOwnFonts()
@@ -111,128 +105,55 @@ void TForm1::connectCommands()
 
 void TForm1::loadInputs()
 {
-    if (LoadParameters(parameters_, statusMemo(), setup_.Folder)) ShowParameters();
+    if (LoadParameters(parameters_, [this](const std::string& line) { Memo2->Append(line); }, setup_.Folder))
+        ShowParameters();
 }
 
 void TForm1::ShowParameters()
 {
-    RadioGroup1->SetItemIndex(parameters_.InletType != 0 ? 1 : 0);
-    Edit1->SetText(IntToStr(parameters_.TankDivisions));
-    if (parameters_.TankDivisions > kMaxTankDivisions) {
-        Memo2->Append(kDivisionLimitMessage);
-        return;
-    }
-    Edit2->SetText(IntToStr(parameters_.TimeDivisions));
-    Edit3->SetText(ShowReal(parameters_.InitialTemp, 5, 1));
-    Edit4->SetText(ShowReal(parameters_.InletTemp, 5, 1));
-    Edit5->SetText(ShowReal(parameters_.LimitTemp, 5, 1));
-    Edit6->SetText(ShowReal(parameters_.FlowRate, 8, 3));
-    Edit7->SetText(ShowReal(parameters_.TankVolume, 8, 3));
-    Edit8->SetText(ShowReal(parameters_.WaterDepth, 8, 3));
-    if (parameters_.InletType == 0) {
-        Edit9->SetText(ShowReal(parameters_.InletSize, 8, 3));
-    } else {
-        Edit10->SetText(ShowReal(parameters_.InletSize, 8, 3));
-        Edit11->SetText(ShowReal(parameters_.WeirWidth, 8, 3));
-    }
-    Edit12->SetText(ShowReal(parameters_.Diffusivity, 8, 4));
+    const TShownInputs shown = InputsShowing(parameters_);
+    RadioGroup1->SetItemIndex(shown.InletItem);
+    for (const auto& [edit, text] : shown.EditTexts) EditNumbered(edit)->SetText(text);
+    if (!shown.Refusal.empty()) Memo2->Append(shown.Refusal);
 }
 
 void TForm1::Button1Click()
 {
-    lastRun_ = TRunOutcome::Interrupted;  // stays so when an error ends the click
-    Memo1->Clear();
-    const bool accepted = RunSimulation();
-    const bool resultsWritten = WriteResults(parameters_, results_, figuresMemo(), setup_.Folder);
-    const bool parametersSaved = SaveParameters(parameters_, figuresMemo(), setup_.Folder);
-    Memo2->Append("計算終了");
-    if (!resultsWritten || !parametersSaved) lastRun_ = TRunOutcome::FileNotWritten;
-    else lastRun_ = accepted ? TRunOutcome::Completed : TRunOutcome::Refused;
+    TFormInputs typed = TypedInputs();
+    lastRun_ = RunCommand(parameters_, results_, typed, runSurroundings(typed));
 }
 
-// Returns false when the tank divisions were refused; the model has not run then.
-bool TForm1::RunSimulation()
+TFormInputs TForm1::TypedInputs() const
 {
-    Memo2->Append("計算開始");
-    if (!readInputs()) return false;
-
-    TTemperatureChart chart(Canvas(), parameters_, results_);
-    chart.DrawChartFrame();
-    chart.FillNodeHeights();
-    repaint();
-
-    if (setup_.RunModel) setup_.RunModel(parameters_, results_, figuresMemo(), drawingOn(chart));
-    else RunTankModel(parameters_, results_, figuresMemo(), drawingOn(chart));
-    return true;
+    TFormInputs inputs;
+    inputs.InletItem = RadioGroup1->ItemIndex();
+    for (int edit = 1; edit <= kInputEditCount; ++edit) inputs.Edit(edit) = EditNumbered(edit)->Text();
+    return inputs;
 }
 
-// Every field is stored right after its conversion, so an error leaves the ones before it set.
-bool TForm1::readInputs()
+void TForm1::ShowTypedInputs(const TFormInputs& inputs)
 {
-    parameters_.InletType = RadioGroup1->ItemIndex() == 0 ? 0 : 1;
-    parameters_.TankDivisions = StrToInt(Edit1->Text());
-    if (divisionsRefused()) return false;
-    parameters_.TimeDivisions = StrToInt(Edit2->Text());
-    parameters_.InitialTemp = ReadReal(Edit3);
-    parameters_.InletTemp = ReadReal(Edit4);
-    parameters_.LimitTemp = ReadReal(Edit5);
-    parameters_.FlowRate = ReadReal(Edit6);
-    parameters_.TankVolume = ReadReal(Edit7);
-    parameters_.WaterDepth = ReadReal(Edit8);
-    if (parameters_.InletType == 0) {
-        parameters_.InletSize = ReadReal(Edit9);
-        Edit10->Clear();
-        Edit11->Clear();
-    } else {
-        parameters_.InletSize = ReadReal(Edit10);
-        parameters_.WeirWidth = ReadReal(Edit11);
-        Edit9->Clear();
-    }
-    parameters_.Diffusivity = ReadReal(Edit12);
-    return true;
+    RadioGroup1->SetItemIndex(inputs.InletItem);
+    for (int edit = 1; edit <= kInputEditCount; ++edit)
+        if (EditNumbered(edit)->Text() != inputs.Edit(edit)) EditNumbered(edit)->SetText(inputs.Edit(edit));
 }
 
-// The profiles hold 1001 nodes; a negative count would leave the chart and the model without any.
-// Zero is let through: it faults in the node heights like any other arithmetic fault.
-bool TForm1::divisionsRefused()
+// The memos, the drawing surface and the error report are the window's; every drawing is shown
+// at once, so the chart grows on the screen while the model steps.
+TRunSurroundings TForm1::runSurroundings(TFormInputs& typed)
 {
-    if (parameters_.TankDivisions > kMaxTankDivisions) {
-        Memo2->Append(kDivisionLimitMessage);
-        return true;
-    }
-    if (parameters_.TankDivisions < 0) {
-        Memo2->Append(kDivisionsBelowOneMessage);
-        return true;
-    }
-    return false;
-}
-
-// Each drawing is shown at once, so the chart grows on the screen while the model steps.
-TRunNotifications TForm1::drawingOn(TTemperatureChart& chart)
-{
-    TRunNotifications notifications;
-    notifications.OnSnapshotTaken = [this, &chart](int row) {
-        chart.DrawSnapshotCurve(row);
-        chart.DrawTimeLabels();
-        repaint();
+    TRunSurroundings around;
+    around.Folder = setup_.Folder;
+    around.ClearFiguresMemo = [this] { Memo1->Clear(); };
+    around.FiguresMemo = [this](const std::string& line) { Memo1->Append(line); };
+    around.StatusMemo = [this](const std::string& line) { Memo2->Append(line); };
+    around.Surface = &Canvas();
+    around.ShowDrawing = [this] { repaint(); };
+    around.OnInletEditsEmptied = [this, &typed] {
+        for (int edit = 1; edit <= kInputEditCount; ++edit)
+            if (typed.Edit(edit).empty() && !EditNumbered(edit)->Text().empty()) EditNumbered(edit)->Clear();
     };
-    notifications.OnLimitProfileStored = [this, &chart] {
-        chart.DrawLimitCurve();
-        repaint();
-    };
-    notifications.OnLimitFiguresStored = [this, &chart] {
-        chart.DrawLimitLabel();
-        repaint();
-    };
-    return notifications;
-}
-
-LineSink TForm1::figuresMemo()
-{
-    return [this](const std::string& line) { Memo1->Append(line); };
-}
-
-LineSink TForm1::statusMemo()
-{
-    return [this](const std::string& line) { Memo2->Append(line); };
+    around.ReportError = [this](const std::string& text) { ReportText(text); };
+    around.RunModel = setup_.RunModel;
+    return around;
 }

@@ -1,14 +1,14 @@
-// The main window: the run and close buttons, the figures memo, the inlet choice, the twelve
+// The main form: the run and close buttons, the figures memo, the inlet choice, the twelve
 // inputs, the status memo, and the chart drawn on the client area during a run.
 #pragma once
 
+#include <array>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
-#include "model/tank_run.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/line_sink.h"
 #include "platform/widgets/bit_btn.h"
 #include "platform/widgets/button.h"
@@ -18,13 +18,15 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/radio_group.h"
+#include "command/form_inputs.h"
+#include "command/run_command.h"
 
-class TTemperatureChart;
-
-// Carries out the model's part of a run: RunTankModel, or whatever calls it and returns (or
-// throws) the same way once it is done.
-using TModelRunner = std::function<void(TTankParameters& params, TTankResults& results,
-                                        const LineSink& figuresMemo, const TRunNotifications& drawing)>;
+// The form's client area, caption and font; its drawing surface is the chart's.
+inline constexpr int kFormClientWidth = 574;
+inline constexpr int kFormClientHeight = 584;
+inline const std::string kFormCaption = "温度成層型蓄熱槽の槽内温度分布と効率";
+inline const std::string kFormFontFace = "ＭＳ Ｐゴシック";
+inline constexpr int kFormFontPixelHeight = 12;
 
 // What the window needs from whoever starts it.
 struct TFormSetup {
@@ -33,9 +35,6 @@ struct TFormSetup {
     ErrorReporter ReportError;           // empty: the message box
     TModelRunner RunModel;               // empty: RunTankModel, right here
 };
-
-// How the last click on the run button ended.
-enum class TRunOutcome { None, Completed, Refused, FileNotWritten, Interrupted };
 
 class TForm1 : public TForm {
 public:
@@ -73,10 +72,17 @@ public:
     TEdit* Edit12;
     TLabel* Label1;
 
+    // The run command on what the inputs hold; the window shows its drawing as it grows.
     void Button1Click();
     void ShowParameters();
 
-    TRunOutcome LastRunOutcome() const { return lastRun_; }
+    // How the last click on the run button ended; empty before the first.
+    const std::optional<TRunReport>& LastRun() const { return lastRun_; }
+
+    // The inputs as texts, and back: Edit<n> is EditNumbered(n).
+    TFormInputs TypedInputs() const;
+    void ShowTypedInputs(const TFormInputs& inputs);
+    TEdit* EditNumbered(int number) const { return edits_[number - 1]; }
 
 private:
     void createControls();
@@ -85,16 +91,11 @@ private:
     void connectCommands();
     void loadInputs();
 
-    bool RunSimulation();
-    bool readInputs();
-    bool divisionsRefused();
-    TRunNotifications drawingOn(TTemperatureChart& chart);
-
-    LineSink figuresMemo();
-    LineSink statusMemo();
+    TRunSurroundings runSurroundings(TFormInputs& typed);
 
     TTankParameters& parameters_;
     TTankResults& results_;
     TFormSetup setup_;
-    TRunOutcome lastRun_ = TRunOutcome::None;
+    std::array<TEdit*, kInputEditCount> edits_{};
+    std::optional<TRunReport> lastRun_;
 };

@@ -9,11 +9,13 @@
 #include "app/batch_run.h"
 #include "app/check_mode.h"
 #include "app/command_line.h"
+#include "app/fit_command.h"
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
+#include "app/headless_process.h"
 #include "app/window_run.h"
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 namespace {
 
@@ -49,7 +51,10 @@ int main(int argc, char** argv)
         return 0;
     case TProgramMode::Sweep:
         return RunSweepCommand(argc, argv);
+    case TProgramMode::Fit:
+        return RunFitCommand(argc, argv);
     case TProgramMode::BadUsage:
+        if (!command.Problem.empty()) std::cerr << "thermocline: " << command.Problem << std::endl;
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
     case TProgramMode::Check:

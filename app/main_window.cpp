@@ -15,10 +15,12 @@
 #include <QStyle>
 
 #include "app/diagnostics_indicator.h"
-#include "app/run_cancellation.h"
+#include "app/study_dialog.h"
+#include "app/fit_dialog.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
+#include "command/input_phase.h"
 
 namespace {
 
@@ -91,6 +93,12 @@ void TMainWindow::createActions()
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, &controller_, &TRunController::Cancel);
+
+    studyAction_ = new QAction(QStringLiteral("パラメータスタディ…"), this);
+    studyAction_->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
+    fitAction_ = new QAction(QStringLiteral("実測に合わせる(&M)…"), this);
+    connect(fitAction_, &QAction::triggered, this, &TMainWindow::fitToMeasurement);
 }
 
 void TMainWindow::createMenus()
@@ -103,6 +111,9 @@ void TMainWindow::createMenus()
     QMenu* run = menuBar()->addMenu(QStringLiteral("計算(&C)"));
     run->addAction(runAction_);
     run->addAction(cancelAction_);
+    run->addSeparator();
+    run->addAction(studyAction_);
+    run->addAction(fitAction_);
 }
 
 void TMainWindow::createStatusBar()
@@ -144,19 +155,19 @@ void TMainWindow::placeOnScreen()
 void TMainWindow::runCommand()
 {
     setRunning(true);
-    struct AtEnd {
-        TMainWindow& window;
-        ~AtEnd() { window.showRunEnd(); }
-    } atEnd{*this};
-    RunUnlessCancelled(*form_);
+    form_->Button1Click();
+    showRunEnd();
 }
 
 void TMainWindow::showRunEnd()
 {
     setRunning(false);
-    const std::optional<TFinishedRun>& finished = controller_.LastFinishedRun();
-    if (finished && controller_.LastRunFinished()) diagnostics_->ShowRunJudgement(*finished);
-    saveCsvAction_->setEnabled(finished.has_value());
+    const std::optional<TRunReport>& run = form_->LastRun();
+    if (run && run->Finished) {
+        lastFinished_ = run->Finished;
+        diagnostics_->ShowRunJudgement(*lastFinished_);
+    }
+    saveCsvAction_->setEnabled(lastFinished_.has_value());
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -167,9 +178,38 @@ void TMainWindow::setRunning(bool running)
                                form_->Edit7,   form_->Edit8,       form_->Edit9,  form_->Edit10,
                                form_->Edit11,  form_->Edit12};
     for (QWidget* input : inputs) input->setEnabled(!running);
-    runAction_->setEnabled(!running);
+    form_->Button1->setEnabled(!running && !studyRunning_);
+    runAction_->setEnabled(!running && !studyRunning_);
     cancelAction_->setEnabled(running);
     cancelButton_->setEnabled(running);
+}
+
+// The study is built from the edits as typed and runs beside the window; the form's own 実行
+// rests meanwhile, so that every core goes to the study.
+void TMainWindow::openStudy()
+{
+    if (study_ == nullptr) {
+        TStudyHooks hooks;
+        hooks.TypedInputs = [this] { return FieldTextsTyped(form_->TypedInputs()); };
+        hooks.ShowInputs = [this](const TInputTexts& texts) {
+            if (controller_.IsRunning()) return;
+            TFormInputs typed = form_->TypedInputs();
+            TypeFieldTexts(typed, texts);
+            form_->ShowTypedInputs(typed);
+        };
+        hooks.StudyRunning = [this](bool running) { setStudyRunning(running); };
+        study_ = new TStudyDialog(std::move(hooks), this);
+    }
+    study_->show();
+    study_->raise();
+    study_->activateWindow();
+}
+
+void TMainWindow::setStudyRunning(bool running)
+{
+    studyRunning_ = running;
+    form_->Button1->setEnabled(!running && !controller_.IsRunning());
+    runAction_->setEnabled(!running && !controller_.IsRunning());
 }
 
 void TMainWindow::showProgress()
@@ -193,6 +233,7 @@ void TMainWindow::showProgress()
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!controller_.IsRunning()) {
+        if (study_ != nullptr) study_->close();  // stops its study; the program ends with the window
         event->accept();
         return;
     }
@@ -214,8 +255,7 @@ bool TMainWindow::SaveChartPng(const QString& file)
 
 bool TMainWindow::SaveResultsCsv(const QString& file)
 {
-    const std::optional<TFinishedRun>& run = controller_.LastFinishedRun();
-    const bool written = run && WriteRunCsv(file.toStdString(), *run);
+    const bool written = lastFinished_ && WriteRunCsv(file.toStdString(), *lastFinished_);
     if (!written) reportSaveFailure(file);
     return written;
 }
@@ -239,6 +279,18 @@ void TMainWindow::askCsvFile()
     const QString file = askSaveFile(QStringLiteral("結果をCSVで保存"), QStringLiteral("profiles.csv"),
                                      QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) SaveResultsCsv(file);
+}
+
+// The fit works on the case of the working folder's ts.dat, as `thermocline fit` there would.
+void TMainWindow::fitToMeasurement()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), QDir::currentPath(),
+                                                      tr("CSV (*.csv);;All files (*)"));
+    if (file.isEmpty()) return;
+    auto* dialog = new TFitDialog(file, QDir::currentPath(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TFitDialog::DiffusivityChosen, this, [this](const QString& text) { form_->Edit12->SetText(text.toStdString()); });
+    dialog->open();
 }
 
 // The dialog opens in the folder of the last file saved, at first the working folder.

@@ -4,15 +4,19 @@
 // as CSV.
 #pragma once
 
+#include <optional>
+
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
 #include "app/form1.h"
 #include "app/run_controller.h"
+#include "model/finished_run.h"
 
 class QAction;
 class TDiagnosticsIndicator;
+class TStudyDialog;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +34,9 @@ public:
     QLabel* ProgressLabel() { return progressLabel_; }
     QPushButton* CancelButton() { return cancelButton_; }
     TDiagnosticsIndicator* Diagnostics() { return diagnostics_; }
+    QAction* StudyAction() { return studyAction_; }
+    // The study dialog, opened by 計算 → パラメータスタディ…; null before that.
+    TStudyDialog* Study() { return study_; }
 
     // The exports behind the menus, without their dialogs. Each writes the whole file or leaves
     // the old one as it was; a failure goes to the error report. True when written.
@@ -49,10 +56,13 @@ private:
 
     void runCommand();
     void setRunning(bool running);
+    void openStudy();
+    void setStudyRunning(bool running);
     void showProgress();
     void showRunEnd();
     void askChartFile();
     void askCsvFile();
+    void fitToMeasurement();
     QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter);
     void reportSaveFailure(const QString& file);
 
@@ -63,11 +73,16 @@ private:
     QAction* cancelAction_ = nullptr;
     QAction* saveChartAction_ = nullptr;
     QAction* saveCsvAction_ = nullptr;
+    QAction* fitAction_ = nullptr;
     QAction* quitAction_ = nullptr;
+    QAction* studyAction_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TDiagnosticsIndicator* diagnostics_ = nullptr;
+    TStudyDialog* study_ = nullptr;
+    bool studyRunning_ = false;
     QTimer progressTimer_;
     QString saveFolder_;
+    std::optional<TFinishedRun> lastFinished_;  // what 結果をCSVで保存… writes
     bool closeAfterRun_ = false;
 };

@@ -5,8 +5,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 
-#include "app/run_cancellation.h"
-#include "model/run_tally.h"
+#include "command/run_cancelled.h"
 
 TRunController::TRunController(QObject* parent) : QObject(parent) {}
 
@@ -34,12 +33,10 @@ void TRunController::runModel(TTankParameters& params, TTankResults& results, co
         doOnGuiThread([&] { figuresMemo(line); });
     };
     const TRunNotifications shown = waitingForDrawing(drawing);
-    TRunTally tally;
     std::exception_ptr failure;
     QEventLoop untilModelEnds;
 
     stepsDone_ = 0;
-    lastRunFinished_ = false;
     steps_ = params.TimeDivisions;
     started_ = std::chrono::steady_clock::now();
     running_ = true;
@@ -47,12 +44,13 @@ void TRunController::runModel(TTankParameters& params, TTankResults& results, co
 
     worker_ = std::jthread([&](std::stop_token stop) {
         TRunNotifications stepping = shown;
-        stepping.OnStepFinished = [this, &stop](std::int32_t step) {
+        stepping.OnStepFinished = [this, &stop, inner = shown.OnStepFinished](std::int32_t step) {
+            if (inner) inner(step);
             stepsDone_.store(step, std::memory_order_relaxed);
             if (stop.stop_requested()) throw TRunCancelled{};
         };
         try {
-            RunTankModel(params, results, memoOnGuiThread, CountingInto(tally, stepping));
+            RunTankModel(params, results, memoOnGuiThread, stepping);
             // Asked while the closing figures were shown: the run is stopped before its files.
             if (stop.stop_requested()) throw TRunCancelled{};
         } catch (...) {
@@ -67,13 +65,12 @@ void TRunController::runModel(TTankParameters& params, TTankResults& results, co
     running_ = false;
     emit modelEnded();
     if (failure) std::rethrow_exception(failure);
-    lastFinished_ = TFinishedRun{params, results, tally};
-    lastRunFinished_ = true;
 }
 
+// The drawings are done on the GUI thread; the rest (the run's tally) right on the worker.
 TRunNotifications TRunController::waitingForDrawing(const TRunNotifications& drawing)
 {
-    TRunNotifications shown;
+    TRunNotifications shown = drawing;
     if (drawing.OnSnapshotTaken)
         shown.OnSnapshotTaken = [this, &drawing](int row) { doOnGuiThread([&] { drawing.OnSnapshotTaken(row); }); };
     if (drawing.OnLimitProfileStored)

@@ -12,13 +12,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <thread>
 
 #include <QObject>
 
-#include "app/form1.h"
-#include "files/run_csv.h"
+#include "command/run_command.h"
 
 struct TRunProgress {
     std::int32_t StepsDone = 0;
@@ -32,7 +30,7 @@ class TRunController : public QObject {
 public:
     explicit TRunController(QObject* parent = nullptr);
 
-    // A model runner for the window (TFormSetup::RunModel).
+    // A model runner for the window's run command (TRunSurroundings::RunModel).
     TModelRunner Runner();
 
     // Asks a running model to stop after its current step; the run command then ends with
@@ -40,11 +38,6 @@ public:
     void Cancel();
     bool IsRunning() const { return running_; }
     TRunProgress Progress() const;
-
-    // The last run whose model went through to its end, as it ended; empty before the first.
-    const std::optional<TFinishedRun>& LastFinishedRun() const { return lastFinished_; }
-    // Whether the last model run went through to its end (not failed, not cancelled).
-    bool LastRunFinished() const { return lastRunFinished_; }
 
 signals:
     void modelStarted();
@@ -62,6 +55,4 @@ private:
     std::int32_t steps_ = 0;
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point ended_;
-    std::optional<TFinishedRun> lastFinished_;
-    bool lastRunFinished_ = false;
 };

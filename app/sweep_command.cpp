@@ -16,9 +16,12 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "app/headless_process.h"
 #include "app/sweep_plot.h"
+#include "app/unknown_flag.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
+#include "command/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
 
@@ -30,16 +33,6 @@ constexpr int kUsageError = 64;
 constexpr int kShardsDoNotMerge = 65;
 constexpr int kCancelled = 130;
 constexpr std::int64_t kCasesWithoutConsent = 100'000;
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void NoteInterrupt(int) { interrupted = 1; }
-
-// Standard error carries the progress and the summary, not Qt's notices.
-void QtCriticalOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
-}
 
 struct TSweepFlags {
     std::string Base;
@@ -131,16 +124,6 @@ private:
     std::chrono::steady_clock::time_point lastDrawn_{};
 };
 
-std::string SeriesLabel(const TCaseGrid& grid, const std::vector<std::string>& values)
-{
-    std::string label;
-    for (std::size_t v = 1; v < values.size(); ++v) {
-        if (!label.empty()) label += ", ";
-        label += std::string(InputFieldName(grid.Variations()[v].Field)) + "=" + values[v];
-    }
-    return label;
-}
-
 int Sweep(const TSweepFlags& flags)
 {
     // Everything the flags say is checked before anything runs or is written.
@@ -163,30 +146,15 @@ int Sweep(const TSweepFlags& flags)
     if (!LoadParameterFile(base, nullptr, baseFile))
         return UsageError(flags.Base.empty() ? "no ts.dat in the current folder; name one with --base FILE"
                                              : "--base " + flags.Base + ": cannot be read");
-    const TCaseGrid grid(ShownTexts(base), variations);
+    const TCaseGrid grid(ShownFieldTexts(base), variations);
     if (grid.CaseCount() > kCasesWithoutConsent && !flags.Yes)
         return UsageError("--vary: " + std::to_string(grid.CaseCount()) + " cases; more than " +
                           std::to_string(kCasesWithoutConsent) + " need --yes");
 
-    std::unique_ptr<QApplication> plotting;
-    int argc = 1;
-    char name[] = "thermocline";
-    char* argv[] = {name, nullptr};
-    if (!flags.Plot.empty()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        qInstallMessageHandler(QtCriticalOnly);
-        plotting = std::make_unique<QApplication>(argc, argv);
-    }
-
-    interrupted = 0;
-    std::signal(SIGINT, NoteInterrupt);
+    // Standard error carries the progress and the summary, not Qt's notices.
+    const std::unique_ptr<QApplication> plotting = flags.Plot.empty() ? nullptr : OffscreenApplication();
     std::stop_source stop;
-    std::jthread interruptWatch([&stop](std::stop_token done) {
-        while (!done.stop_requested() && !stop.stop_requested()) {
-            if (interrupted) stop.request_stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
+    TInterruptWatch interruptWatch(stop);
 
     const int workers = flags.Workers > 0 ? flags.Workers : std::max(1u, std::thread::hardware_concurrency());
     const std::int64_t total = ShardCaseCount(grid, shard);
@@ -194,8 +162,7 @@ int Sweep(const TSweepFlags& flags)
     std::string table = SweepCsvHeader();
     if (flags.Output.empty()) std::cout << table << std::flush;
     std::int64_t ok = 0, refused = 0, errors = 0;
-    TSweepPlot plot;
-    if (!variations.empty()) plot.XTitle = InputAxisTitle(std::string(InputFieldName(variations.front().Field)));
+    TSweepPlot plot = SweepPlotFor(grid);
 
     const std::int64_t handed = RunSweep(grid, shard, workers, stop.get_token(), [&](const TSweepRow& row) {
         if (flags.Output.empty()) std::cout << row.Csv << std::flush;
@@ -203,14 +170,10 @@ int Sweep(const TSweepFlags& flags)
         ok += row.Status == TCaseStatus::Ok;
         refused += row.Status == TCaseStatus::Refused;
         errors += row.Status == TCaseStatus::Error;
-        if (!flags.Plot.empty() && row.Status == TCaseStatus::Ok) {
-            const std::vector<std::string> values = grid.VariedValues(row.CaseNumber);
-            plot.Points.push_back({std::stod(values.front()), SeriesLabel(grid, values), row.Eta1, row.Eta2, row.Qs,
-                                   row.LimitPassed});
-        }
+        if (!flags.Plot.empty()) AddSweepRow(plot, grid, row);
         progress.CaseDone();
     });
-    interruptWatch.request_stop();
+    interruptWatch.Stop();
     const bool cancelled = handed < total;
     progress.Summary(ok, refused, errors, workers, cancelled);
 
@@ -256,6 +219,7 @@ int RunSweepCommand(int argc, char** argv)
     app.add_option("--merge", flags.Merge, "merge the tables of shards into the whole study's table")->expected(1, -1);
     app.footer("Exit status: 0 done, 3 a file could not be written, 64 bad flags, 65 shards that do not merge,\n"
                "130 cancelled by SIGINT (the rows done so far go to FILE.partial with -o).");
+    app.allow_extras();
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp&) {
@@ -264,6 +228,10 @@ int RunSweepCommand(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return UsageError(error.what());
     }
+    if (!app.remaining().empty())
+        return UsageError(UnknownArgumentText(app.remaining().front(),
+                                              {"--base", "--vary", "--output", "--plot", "--jobs", "--shard", "--yes",
+                                               "--merge", "--help", "-o", "-j", "-h"}));
     if (flags.Varied.size() > 3) return UsageError("--vary: at most three inputs");
     if (!flags.Merge.empty()) {
         if (!flags.Varied.empty() || !flags.Base.empty() || !flags.Plot.empty() || !flags.Shard.empty())

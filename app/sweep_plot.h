@@ -1,24 +1,52 @@
 // The picture of a study: Eta1, Eta2 and Qs against the first varied input, one line for each
-// value (or combination of values) of the other varied inputs, as PNG or SVG.
+// value (or combination of values) of the other varied inputs, as PNG or SVG or on a widget.
+// Cases whose inputs the diagnostics do not call fine get hollow markers, explained in the legend.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include <QSize>
+
+#include "study/case_grid.h"
+#include "study/sweep_run.h"
+
+class QChart;
+class QPainter;
+class QRectF;
+
 struct TSweepPlotPoint {
     double X = 0;
-    std::string Series;  // "InletSize=0.05", empty with one varied input
+    std::string Series;  // "InletSize 0.05 m", empty with one varied input
     double Eta1 = 0, Eta2 = 0, Qs = 0;
     bool LimitPassed = false;  // Eta1 and Qs exist only then
+    bool Trusted = true;       // the verdict on the inputs is "fine"
 };
 
 struct TSweepPlot {
     std::string XTitle;  // the first varied input with its unit
+    // The first varied input's lowest and highest value: the x axis spans them from the first row
+    // on, so that it stays put while the rows arrive.
+    double XFrom = 0, XTo = 0;
     std::vector<TSweepPlotPoint> Points;
 };
 
-// The axis title of an input: "FlowRate [m³/h]".
-std::string InputAxisTitle(const std::string& inputName);
+// An empty plot of a study with at least one varied input: its axis title and x span.
+TSweepPlot SweepPlotFor(const TCaseGrid& grid);
+
+// Adds a row of the study when its case completed; a case that stopped has no figures to plot.
+void AddSweepRow(TSweepPlot& plot, const TCaseGrid& grid, const TSweepRow& row);
+
+constexpr int kSweepFigureCount = 3;
+
+// One of the three charts (Eta1, Eta2, Qs), for a scene of the caller's, who owns it.
+QChart* SweepFigureChart(const TSweepPlot& plot, int figure);
+
+// The three charts side by side, as the files hold them.
+QSize SweepPlotSize();
+
+// Draws the three charts into `target`, scaled to fit it with their proportions kept.
+void RenderSweepPlot(const TSweepPlot& plot, QPainter& painter, const QRectF& target);
 
 // Needs a QApplication. The format follows the file's extension (.svg, else PNG); the file is
 // replaced whole or not at all. False when it could not be written.

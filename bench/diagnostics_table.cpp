@@ -1,10 +1,13 @@
 // The runs behind the diagnostics' thresholds: for each case the analysis before the run, and
 // what the run then really did (how it ended, the largest |θ| and the range of θ over the
 // profiles it stored). Prints a Markdown table; `--sweep N [SEED]` instead runs N random cases
-// over wide ranges of the figures and counts verdicts against outcomes.
+// over wide ranges of the figures and prints, for every verdict, how its runs ended and the
+// lowest and highest θ of those that completed, then the runs bucketed by Pe and by growth;
+// `--runs N [SEED]` lists the same random runs one per line, tab-separated.
 //
 //   build/bench/diagnostics_table
-//   build/bench/diagnostics_table --sweep 20000 7
+//   build/bench/diagnostics_table --sweep 30000 11
+//   build/bench/diagnostics_table --runs 30000 11 > runs.tsv
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "model/diagnostics/diagnostic_thresholds.h"
+#include "model/diagnostics/figure_text.h"
 #include "model/inlet_figures.h"
 #include "model/profile_advance.h"
 #include "model/diagnostics/run_judgement.h"
@@ -122,6 +126,12 @@ std::string Number(double value, int digits = 3)
     return text;
 }
 
+// The severity with what the run will show: "caution, unreliable: the profile oscillates".
+std::string VerdictLabel(TSchemeVerdict verdict)
+{
+    return std::string(SeverityName(SeverityOf(verdict))) + ", " + FindingName(verdict);
+}
+
 const char* InletName(int inletType) { return inletType == 0 ? "pipe" : "slot"; }
 
 std::string Charging(const TTableCase& c)
@@ -180,7 +190,7 @@ std::vector<TTableCase> TableCases()
 
 void PrintTable()
 {
-    std::printf("| # | case | inlet | water | Nx | TD | Co | d | Pe | growth (decades) | verdict | run | max \\|θ\\| | θ range |\n");
+    std::printf("| # | case | inlet | water | Nx | TD | Co | d | Pe | growth over the run | verdict | run | max \\|θ\\| | θ range |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     int number = 0;
     for (const TTableCase& c : TableCases()) {
@@ -191,7 +201,7 @@ void PrintTable()
         const int nx = c.Figures ? c.Figures->TankDivisions : c.Params.TankDivisions;
         const int td = c.Figures ? c.Figures->TimeDivisions : c.Params.TimeDivisions;
         const bool measured = a.FiguresKnown && a.Verdict != TSchemeVerdict::BadInput;
-        std::string verdict = VerdictName(a.Verdict);
+        std::string verdict = VerdictLabel(a.Verdict);
         if (a.FaultStep != 0) verdict += " (layer of one spacing in step " + std::to_string(a.FaultStep) + ")";
         else if (a.Verdict == TSchemeVerdict::BadInput) verdict += " (" + a.Reason.substr(0, a.Reason.find(':')) + ")";
         std::string range = "–", largest = "–";
@@ -202,106 +212,203 @@ void PrintTable()
         std::printf("| %d | %s | %s | %s | %d | %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", ++number, c.Name.c_str(),
                     InletName(inletType), Charging(c).c_str(), nx, td, measured ? Number(a.Courant).c_str() : "–",
                     measured ? Number(a.DiffusionNumber).c_str() : "–", measured ? Number(a.CellPeclet).c_str() : "–",
-                    measured ? Number(a.GrowthDecades, 2).c_str() : "–", verdict.c_str(),
+                    measured ? GrowthFactorText(a.GrowthDecades).c_str() : "–", verdict.c_str(),
                     outcome.Ending.c_str(), largest.c_str(), range.c_str());
     }
 }
 
-// Counts and largest excursion beyond 0…1 of the runs that fall into one bucket.
+// How far a completed run's profiles left 0…1 (0 when they stayed inside); infinite for a run
+// that ended in an error.
+double ExcursionOf(const TRunOutcome& outcome)
+{
+    if (outcome.Ending != "completed") return INFINITY;
+    const TRunJudgement& j = outcome.Judgement;
+    if (j.ProfilesJudged == 0) return 0;
+    return std::max({0.0, j.Highest.Theta - 1, -j.Lowest.Theta});
+}
+
+// The runs that fall into one bucket: how many, how many left 0…1 beyond the tolerance, how many
+// came out swamped (an error, or θ beyond the swamp bound), and the largest excursion of those
+// that completed.
 struct TBucket {
     int Runs = 0;
-    int LeftRange = 0;  // beyond the tolerance, or overflowed
-    double Worst = 0;
-    void Add(bool left, double excursion)
+    int LeftRange = 0;
+    int Swamped = 0;
+    double WorstCompleted = 0;
+    void Add(double excursion)
     {
         ++Runs;
-        LeftRange += left;
-        Worst = std::max(Worst, excursion);
+        LeftRange += excursion > kThetaTolerance;
+        Swamped += excursion > kSwampedTheta;
+        if (std::isfinite(excursion)) WorstCompleted = std::max(WorstCompleted, excursion);
     }
 };
 
 void PrintBuckets(const char* title, const std::vector<std::pair<double, TBucket>>& buckets)
 {
-    std::printf("\n%s\n| up to | runs | left 0…1 | largest excursion |\n|---|---|---|---|\n", title);
+    std::printf("\n%s\n| up to | runs | left 0…1 | swamped or error | largest excursion of a completed run |\n"
+                "|---|---|---|---|---|\n",
+                title);
     for (const auto& [bound, b] : buckets)
-        std::printf("| %s | %d | %d | %s |\n", Number(bound).c_str(), b.Runs, b.LeftRange,
-                    b.Runs ? Number(b.Worst, 3).c_str() : "–");
+        std::printf("| %s | %d | %d | %d | %s |\n", Number(bound).c_str(), b.Runs, b.LeftRange, b.Swamped,
+                    b.Runs ? Number(b.WorstCompleted, 3).c_str() : "–");
 }
 
-void AddTo(std::vector<std::pair<double, TBucket>>& buckets, double value, bool left, double excursion)
+void AddTo(std::vector<std::pair<double, TBucket>>& buckets, double value, double excursion)
 {
     for (auto& [bound, bucket] : buckets)
-        if (value <= bound) return bucket.Add(left, excursion);
+        if (value <= bound) return bucket.Add(excursion);
 }
 
-// Random figures over wide ranges, both inlets, grids of 10 to 1000 divisions: the verdicts
-// counted against what the runs did, and the runs bucketed by cell Péclet number (where the
-// growth is quiet) and by growth (where Pe is within its limit). "fine" must never leave 0…1
-// beyond the tolerance and "will overflow" must always end in an overflow.
+// What the runs of one verdict did: how they ended and, over those that completed, the lowest
+// and highest θ of their stored profiles.
+struct TVerdictOutcomes {
+    int Runs = 0;
+    int Overflowed = 0;
+    int OtherError = 0;
+    int Completed = 0;
+    int WithinTolerance = 0;  // completed within 0…1 up to the tolerance
+    int WithinSwampBound = 0; // completed beyond the tolerance but within the swamp bound
+    int Swamped = 0;          // completed beyond the swamp bound
+    double Lowest = INFINITY;
+    double Highest = -INFINITY;
+
+    void Add(const TRunOutcome& outcome)
+    {
+        ++Runs;
+        if (outcome.Ending != "completed") {
+            ++(outcome.Overflowed ? Overflowed : OtherError);
+            return;
+        }
+        ++Completed;
+        const double excursion = ExcursionOf(outcome);
+        ++(excursion <= kThetaTolerance ? WithinTolerance : excursion <= kSwampedTheta ? WithinSwampBound : Swamped);
+        if (outcome.Judgement.ProfilesJudged == 0) return;
+        Lowest = std::min(Lowest, outcome.Judgement.Lowest.Theta);
+        Highest = std::max(Highest, outcome.Judgement.Highest.Theta);
+    }
+};
+
+void PrintVerdictOutcomes(const std::map<std::string, TVerdictOutcomes>& byVerdict)
+{
+    std::printf("| verdict | runs | overflow | other error | completed | within 0…1 | beyond 0…1, within %s…%s | "
+                "beyond %s…%s | lowest θ | highest θ |\n|---|---|---|---|---|---|---|---|---|---|\n",
+                Number(-kSwampedTheta).c_str(), Number(1 + kSwampedTheta).c_str(), Number(-kSwampedTheta).c_str(),
+                Number(1 + kSwampedTheta).c_str());
+    for (const auto& [verdict, o] : byVerdict) {
+        const bool range = o.Lowest <= o.Highest;
+        std::printf("| %s | %d | %d | %d | %d | %d | %d | %d | %s | %s |\n", verdict.c_str(), o.Runs, o.Overflowed,
+                    o.OtherError, o.Completed, o.WithinTolerance, o.WithinSwampBound, o.Swamped,
+                    range ? Number(o.Lowest, 3).c_str() : "–", range ? Number(o.Highest, 3).c_str() : "–");
+    }
+}
+
+// Random figures over wide ranges, both inlets, grids of 10 to 1000 divisions.
+class TRandomFigures {
+public:
+    explicit TRandomFigures(unsigned seed) : random_(seed) {}
+
+    TSchemeFigures Next()
+    {
+        for (;;) {
+            TSchemeFigures f;
+            f.InletType = int(random_() % 2);
+            f.TankDivisions = kGrids[random_() % std::size(kGrids)];
+            f.TimeDivisions = std::max(5, int(std::lround(f.TankDivisions / LogUniform(0.02, 3))));
+            if (double(f.TankDivisions) * f.TimeDivisions > 4e6) continue;
+            f.Ar_in = float(LogUniform(1e-3, 1e2));
+            f.K = float(LogUniform(1e-2, 1e2));
+            f.DepthRatio = float(LogUniform(5, 500));
+            return f;
+        }
+    }
+
+private:
+    static constexpr int kGrids[] = {10, 20, 50, 100, 200, 500, 1000};
+    std::mt19937 random_;
+
+    double LogUniform(double low, double high)
+    {
+        return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random_));
+    }
+};
+
+double OverflowMargin(const TSchemeAnalysis& a)
+{
+    const double dz = a.GridStep;
+    return a.GrowthDecades +
+           std::log10(64 * double(a.Figures.K) / (12 * dz * dz) + 18 * double(a.Figures.DepthRatio) / (12 * dz));
+}
+
+// The random runs counted against their verdicts: how each verdict's runs ended and how far
+// their profiles went, then the runs bucketed by cell Péclet number (where the growth is quiet)
+// and by growth over the run. "fine" must never leave 0…1 beyond the tolerance, and a "will fail"
+// must never complete within the swamp bound.
 void Sweep(int count, unsigned seed)
 {
-    std::mt19937 random(seed);
-    const auto logUniform = [&](double low, double high) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
-    };
-    const int grids[] = {10, 20, 50, 100, 200, 500, 1000};
-    std::map<std::string, std::map<std::string, int>> counts;
-    double worstFine = 0;
+    TRandomFigures figures(seed);
+    std::map<std::string, TVerdictOutcomes> byVerdict;
     const double inf = INFINITY;
     std::vector<std::pair<double, TBucket>> byPeclet{{1, {}}, {2, {}}, {2.4, {}}, {3, {}}, {4, {}}, {6, {}}, {10, {}}, {inf, {}}};
-    std::vector<std::pair<double, TBucket>> byGrowth{{0.5, {}}, {1, {}}, {2, {}}, {5, {}}, {20, {}}, {inf, {}}};
+    std::vector<std::pair<double, TBucket>> byGrowth{{0.5, {}}, {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}},
+                                                     {6, {}},   {8, {}}, {10, {}}, {20, {}}, {inf, {}}};
     double quietestOverflowMargin = inf, highestSurvivingMargin = -inf;
-    for (int done = 0; done < count;) {
-        TSchemeFigures f;
-        f.InletType = int(random() % 2);
-        f.TankDivisions = grids[random() % std::size(grids)];
-        f.TimeDivisions = std::max(5, int(std::lround(f.TankDivisions / logUniform(0.02, 3))));
-        if (double(f.TankDivisions) * f.TimeDivisions > 4e6) continue;
-        f.Ar_in = float(logUniform(1e-3, 1e2));
-        f.K = float(logUniform(1e-2, 1e2));
-        f.DepthRatio = float(logUniform(5, 500));
-        ++done;
+    for (int done = 0; done < count; ++done) {
+        const TSchemeFigures f = figures.Next();
         const TSchemeAnalysis a = AnalyseFigures(f);
         const TRunOutcome outcome = Run({"", {}, f});
-        const TRunJudgement& j = outcome.Judgement;
-        const double excursion = outcome.Overflowed ? inf : std::max(j.Highest.Theta - 1, -j.Lowest.Theta);
-        std::string what = outcome.Overflowed ? "overflow" : outcome.Ending != "completed" ? "other fault"
-                           : j.LeftRange                    ? "left 0…1"
-                                                            : "within 0…1";
-        ++counts[VerdictName(a.Verdict)][what];
-        if (a.Verdict == TSchemeVerdict::Fine && j.ProfilesJudged > 0) worstFine = std::max(worstFine, excursion);
-        if (a.Verdict == TSchemeVerdict::BadInput || (!outcome.Overflowed && j.ProfilesJudged == 0)) continue;
+        byVerdict[VerdictLabel(a.Verdict)].Add(outcome);
+        if (a.Verdict == TSchemeVerdict::BadInput) continue;
+        if (outcome.Ending == "completed" && outcome.Judgement.ProfilesJudged == 0) continue;
 
-        const bool left = outcome.Overflowed || j.LeftRange;
-        if (a.GrowthDecades <= kQuietGrowthDecades) AddTo(byPeclet, a.CellPeclet, left, excursion);
-        if (a.CellPeclet <= kPecletLimit) AddTo(byGrowth, a.GrowthDecades, left, excursion);
+        const double excursion = ExcursionOf(outcome);
+        if (a.GrowthDecades <= kQuietGrowthDecades) AddTo(byPeclet, a.CellPeclet, excursion);
+        AddTo(byGrowth, a.GrowthDecades, excursion);
         if (a.StepGrowthDecades >= kOverflowStepDecades) {
-            const double dz = a.GridStep;
-            const double margin = a.GrowthDecades + std::log10(64 * double(f.K) / (12 * dz * dz) +
-                                                                18 * double(f.DepthRatio) / (12 * dz));
+            const double margin = OverflowMargin(a);
             if (outcome.Overflowed) quietestOverflowMargin = std::min(quietestOverflowMargin, margin);
             else highestSurvivingMargin = std::max(highestSurvivingMargin, margin);
         }
     }
-    for (const auto& [verdict, outcomes] : counts) {
-        std::printf("%-42s", verdict.c_str());
-        for (const auto& [what, n] : outcomes) std::printf("  %s %d", what.c_str(), n);
-        std::printf("\n");
-    }
-    std::printf("largest excursion beyond 0…1 of a run called fine: %.4g (tolerance %g)\n", worstFine, kThetaTolerance);
+    std::printf("%d random runs (seed %u), θ ranges over the profiles each completed run stored:\n\n", count, seed);
+    PrintVerdictOutcomes(byVerdict);
     PrintBuckets("Runs whose growth stays quiet, by cell Péclet number:", byPeclet);
-    PrintBuckets("Runs with Pe within its limit, by growth over the run (decades):", byGrowth);
+    PrintBuckets("All runs, by growth over the run (decades):", byGrowth);
     std::printf("\nAt |g| >= 10^%g a step, growth plus term scale (decades): lowest that overflowed %.1f, highest "
                 "that did not %.1f (the overflow is foretold from %g)\n",
                 kOverflowStepDecades, quietestOverflowMargin, highestSurvivingMargin, kOverflowDecades);
+}
+
+// The same random runs, one line each, tab-separated, for reading thresholds off in a spreadsheet.
+void ListRuns(int count, unsigned seed)
+{
+    TRandomFigures figures(seed);
+    std::printf("verdict\tinlet\tNx\tTD\tAr_in\tK\tDepthRatio\tCo\td\tPe\tstep_growth\tgrowth\tmargin\tending\ttheta_min\ttheta_max\n");
+    for (int done = 0; done < count; ++done) {
+        const TSchemeFigures f = figures.Next();
+        const TSchemeAnalysis a = AnalyseFigures(f);
+        const TRunOutcome outcome = Run({"", {}, f});
+        const TRunJudgement& j = outcome.Judgement;
+        const bool measured = a.Verdict != TSchemeVerdict::BadInput;
+        const bool profiles = outcome.Ending == "completed" && j.ProfilesJudged > 0;
+        std::printf("%s\t%d\t%d\t%d\t%.6g\t%.6g\t%.6g\t%.4g\t%.4g\t%.4g\t%.4g\t%.4g\t%.4g\t%s\t%.4g\t%.4g\n",
+                    VerdictLabel(a.Verdict).c_str(), f.InletType, f.TankDivisions, f.TimeDivisions, f.Ar_in, f.K, f.DepthRatio,
+                    measured ? a.Courant : NAN, measured ? a.DiffusionNumber : NAN, measured ? a.CellPeclet : NAN,
+                    measured ? a.StepGrowthDecades : NAN, measured ? a.GrowthDecades : NAN,
+                    measured ? OverflowMargin(a) : NAN, outcome.Ending.c_str(), profiles ? j.Lowest.Theta : NAN,
+                    profiles ? j.Highest.Theta : NAN);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::string(argv[1]) == "--sweep") {
-        Sweep(std::atoi(argv[2]), argc >= 4 ? unsigned(std::atoi(argv[3])) : 1u);
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    if (argc >= 3 && (mode == "--sweep" || mode == "--runs")) {
+        const int count = std::atoi(argv[2]);
+        const unsigned seed = argc >= 4 ? unsigned(std::atoi(argv[3])) : 1u;
+        (mode == "--sweep" ? Sweep : ListRuns)(count, seed);
         return 0;
     }
     PrintTable();

@@ -2,7 +2,7 @@
 // 2 m deep, 0.05 m pipe, diffusivity 0.0004, on the grid asked for.
 #pragma once
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 inline TTankParameters BenchPipeRun(int tankDivisions, int timeDivisions)
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 // The product and sum in extended precision from the single-precision argument, cut toward
 // zero. NaN or a value beyond the 64-bit range throws EInvalidOp; a value within 64 bits but

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "chart/plot_mapping.h"
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/canvas.h"
 
 class TTemperatureChart {

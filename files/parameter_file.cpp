@@ -18,18 +18,40 @@ namespace {
 
 const char kParameterFileName[] = "ts.dat";
 
+// The text a stop names: enough of the line to recognise it.
+constexpr std::size_t kStopTextLength = 40;
+
+// Notes the first read that failed: its number and where the reader stood.
+class TStopWatch {
+public:
+    TStopWatch(TScanfReader& reader, TParameterReadStop* stop) : reader_(reader), stop_(stop) {}
+
+    void Failed()
+    {
+        if (stop_ == nullptr || stop_->Stopped) return;
+        stop_->Stopped = true;
+        stop_->Number = number_;
+        stop_->Line = reader_.Line();
+        stop_->Text = reader_.TextHere(kStopTextLength);
+    }
+    void Next() { ++number_; }
+    void SkipTo(int number) { number_ = number; }
+
+private:
+    TScanfReader& reader_;
+    TParameterReadStop* stop_;
+    int number_ = 1;
+};
+
 // One scanf call: its conversions in order, up to the first that fails; the rest keep their
 // values, and the reader stays where that one stopped.
-void ReadInts(TScanfReader& reader, std::initializer_list<std::int32_t*> fields)
+template <typename TField, typename TRead>
+void ReadGroup(TScanfReader& reader, std::initializer_list<TField*> fields, TRead read, TStopWatch& watch)
 {
-    for (std::int32_t* field : fields)
-        if (!reader.ReadInt(*field)) return;
-}
-
-void ReadFloats(TScanfReader& reader, std::initializer_list<float*> fields)
-{
-    for (float* field : fields)
-        if (!reader.ReadFloat(*field)) return;
+    for (TField* field : fields) {
+        if (!(reader.*read)(*field)) return watch.Failed();
+        watch.Next();
+    }
 }
 
 // The descriptor of ts.dat when it is a regular file. O_NONBLOCK keeps a FIFO without writer from
@@ -79,13 +101,14 @@ std::string FixedLine(std::initializer_list<float> values)
 
 }  // namespace
 
-bool LoadParameters(TTankParameters& params, const LineSink& statusMemo,
-                    const std::filesystem::path& folder)
+bool LoadParameters(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& folder,
+                    TParameterReadStop* stop)
 {
-    return LoadParameterFile(params, statusMemo, folder / kParameterFileName);
+    return LoadParameterFile(params, statusMemo, folder / kParameterFileName, stop);
 }
 
-bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file)
+bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file,
+                       TParameterReadStop* stop)
 {
     off_t size = 0;
     int fd = OpenRegularFile(file, size);
@@ -94,19 +117,23 @@ bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, cons
         return false;
     }
     TScanfReader reader(FileSource(fd, size));
-    ReadParameters(reader, params);
+    ReadParameters(reader, params, stop);
     ::close(fd);
     return true;
 }
 
-void ReadParameters(TScanfReader& reader, TTankParameters& params)
+void ReadParameters(TScanfReader& reader, TTankParameters& params, TParameterReadStop* stop)
 {
-    ReadInts(reader, {&params.InletType, &params.TankDivisions, &params.TimeDivisions});
-    ReadFloats(reader, {&params.InitialTemp, &params.InletTemp, &params.LimitTemp,
-                        &params.FlowRate});
-    ReadFloats(reader, {&params.TankVolume, &params.WaterDepth, &params.InletSize,
-                        &params.WeirWidth});
-    ReadFloats(reader, {&params.Diffusivity});
+    TStopWatch watch(reader, stop);
+    ReadGroup(reader, {&params.InletType, &params.TankDivisions, &params.TimeDivisions}, &TScanfReader::ReadInt, watch);
+    watch.SkipTo(4);
+    ReadGroup(reader, {&params.InitialTemp, &params.InletTemp, &params.LimitTemp, &params.FlowRate},
+              &TScanfReader::ReadFloat, watch);
+    watch.SkipTo(8);
+    ReadGroup(reader, {&params.TankVolume, &params.WaterDepth, &params.InletSize, &params.WeirWidth},
+              &TScanfReader::ReadFloat, watch);
+    watch.SkipTo(12);
+    ReadGroup(reader, {&params.Diffusivity}, &TScanfReader::ReadFloat, watch);
 }
 
 bool SaveParameters(const TTankParameters& params, const LineSink& figuresMemo,

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/line_sink.h"
 
 // Writes <folder>/ts.out and then <folder>/ondo.out from the results record. A file is replaced

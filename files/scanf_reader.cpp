@@ -104,8 +104,12 @@ void TScanfReader::SkipWhitespace()
 {
     while (IsCSpace(Peek())) {
         // A whole run of blanks in the buffer at once: a file may hold hundreds of megabytes.
+        const std::size_t from = pos_;
         while (pos_ < end_ && IsCSpace(buffer_[pos_])) ++pos_;
+        line_ += static_cast<int>(std::count(buffer_.begin() + static_cast<std::ptrdiff_t>(from),
+                                             buffer_.begin() + static_cast<std::ptrdiff_t>(pos_), '\n'));
     }
+    StartToken();
 }
 
 bool TScanfReader::AtDigit()
@@ -121,6 +125,18 @@ bool TScanfReader::Accept(char c)
         return true;
     }
     return false;
+}
+
+std::string TScanfReader::TextHere(std::size_t limit)
+{
+    std::string text = token_.substr(0, limit);
+    // Peek refills only a buffer that is used up, as the next read would: the reader stays put.
+    if (Peek() < 0) return text;
+    for (std::size_t at = pos_; at < end_ && text.size() < limit; ++at) {
+        if (buffer_[at] == '\r' || buffer_[at] == '\n') break;
+        text += buffer_[at];
+    }
+    return text;
 }
 
 bool TScanfReader::ReadInt(std::int32_t& field)

@@ -31,6 +31,13 @@ public:
     // could still have begun a number (a sign, a lone '.', an exponent marker and its sign) has
     // been consumed, the character that broke it has not, so the next read starts there again.
 
+    // Where the last read stands, for telling a person where a reading stopped; neither moves the
+    // reader. The line (from 1) of the text the last read began on, and that text: what the read
+    // consumed of its token and what follows on the line as far as the buffer holds it, up to
+    // `limit` bytes (empty at the end of the text).
+    int Line() const { return line_; }
+    std::string TextHere(std::size_t limit);
+
 private:
     // The next character, or -1 at the end of the text.
     int Peek()
@@ -38,7 +45,12 @@ private:
         if (pos_ == end_ && !Refill()) return -1;
         return static_cast<unsigned char>(buffer_[pos_]);
     }
-    void Advance() { ++pos_; }
+    void Advance()
+    {
+        if (token_.size() < kTokenKept) token_ += buffer_[pos_];
+        ++pos_;
+    }
+    void StartToken() { token_.clear(); }
     bool Refill();
 
     void SkipWhitespace();
@@ -49,4 +61,8 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+
+    static constexpr std::size_t kTokenKept = 64;
+    int line_ = 1;
+    std::string token_;  // what the last read consumed after its whitespace, up to kTokenKept bytes
 };

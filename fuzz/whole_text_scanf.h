@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 void ReadParametersFromWholeText(const std::string& text, TTankParameters& params);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/run_tally.h"
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 struct TFinishedRun {
     TTankParameters Parameters;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/line_sink.h"
 
 // The run's steps in dimensionless time and in inlet sizes.

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 #include "model/inlet_figures.h"
 #include "model/mixing_layer.h"
 #include "model/profile_state.h"
 #include "model/kernels/stencil.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 #include "platform/checked_math.h"
 
 // The mixing layer's inputs of a run.

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 
 struct TProfileState {
     // A profile covers nodes −1 to 1002: node 0 and node −1 serve the odd mirror about the

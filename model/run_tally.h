@@ -10,6 +10,7 @@ struct TRunTally {
     std::int32_t StepsDone = 0;    // steps finished, watch included
     int SnapshotsStored = 0;       // rows 0 .. SnapshotsStored - 1 of Snapshots are this run's
     std::int32_t LimitStep = 0;    // step in which the outlet first passed the limit; 0: never
+    bool InletFiguresStored = false;  // Ar_in, K, DepthRatio and LimitTheta are this run's
 };
 
 // `notifications` with the tally kept up to date before each of them is passed on.

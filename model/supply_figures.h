@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "model/tank_run.h"
 #include "platform/line_sink.h"
 

@@ -11,6 +11,7 @@ void RunTankModel(TTankParameters& params, TTankResults& results, const LineSink
 {
     SetSnapshotInterval(params);
     const TStepSizes steps = ComputeInletFigures(params, results, figuresMemo);
+    if (notifications.OnInletFiguresStored) notifications.OnInletFiguresStored();
 
     auto advance = std::make_unique<TProfileAdvance>(params, results, steps);
     advance->ResetProfiles();
@@ -18,6 +19,7 @@ void RunTankModel(TTankParameters& params, TTankResults& results, const LineSink
     advance->RunTimeSteps(
         [&](std::int32_t step) {
             watch.AfterStep(step, advance->State().Theta());
+            if (notifications.OnProfileStepped) notifications.OnProfileStepped(step, advance->State().Theta());
             if (notifications.OnStepFinished) notifications.OnStepFinished(step);
         });
     watch.FinishFigures(advance->State().Theta(), figuresMemo);

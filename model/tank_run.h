@@ -5,18 +5,24 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 #include "platform/line_sink.h"
 
 // What the outside world sees while the model steps. Any of them may be left empty.
 struct TRunNotifications {
+    std::function<void()> OnInletFiguresStored;    // Ar_in to LimitTheta just stored, their lines shown
     std::function<void(int row)> OnSnapshotTaken;  // row of Snapshots just stored, from 0
     std::function<void()> OnLimitProfileStored;    // LimitProfile just stored
     std::function<void()> OnLimitFiguresStored;    // Eta1 and Qs just stored
     // After the whole of step j, the watch included. It may throw to stop the run there: the
     // records then hold what that step left, and nothing after it happens.
     std::function<void(std::int32_t step)> OnStepFinished;
+    // After step j and its watch, before OnStepFinished: the profile that step left, theta[i] for
+    // node i = 0 … TankDivisions + 2, node i lying i spacings from the inlet end (node 0 and the
+    // nodes past TankDivisions are the mirrors the update needs). Valid only during the call; for
+    // whoever samples the profile between the stored snapshots.
+    std::function<void(std::int32_t step, const double* theta)> OnProfileStepped;
 };
 
 // Runs the model on the record as the input phase left it: sets SnapshotInterval, stores the

@@ -19,7 +19,7 @@ mkdir -p build-fuzz/findings
 # THERMOCLINE_FUZZ_JOBS targets run at once, each in one process (default 1: the machine's cores
 # may be shared). Every target gets the whole of its options, however many run beside it.
 jobs="${THERMOCLINE_FUZZ_JOBS:-1}"
-targets=(ts_dat_reader str_to_int str_to_float float_to_str_f command_line study_flags)
+targets=(ts_dat_reader str_to_int str_to_float float_to_str_f command_line study_flags measurement_csv)
 
 # New inputs go to the working corpus in build-fuzz/; the seeds in the repository stay as they
 # are. A smaller quarantine of freed memory than ASan's default keeps the allocations of

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev          # Qt 6 Widgets and the OpenGL headers its CMake package asks for
   qt6-charts-dev qt6-svg-dev      # the sweep's plot, as PNG or SVG
   libcli11-dev                    # the sweep's command line
+  libboost-math-dev               # the fit's minimiser (Brent)
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic            # the Japanese Gothic faces of the window and the chart
   xvfb xauth                      # a real window without a screen

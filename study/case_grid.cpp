@@ -4,6 +4,9 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/conversions.h"
+#include "platform/errors.h"
+
 namespace {
 
 constexpr int kMaxDecimals = 12;
@@ -112,6 +115,20 @@ std::string InletTypeText(const std::string& value, std::string_view whole)
     Refuse(std::string(whole) + ": InletType is pipe, slot, 0 or 1, not '" + value + "'");
 }
 
+// A value the input's own conversion rejects whatever the other inputs are: refused with the flags
+// rather than run as a row that can only end in an error. Values it reads but the run refuses or
+// faults on (TankDivisions 1001, InletSize 0) stay: their rows are what the study shows.
+void RequireReadable(TInputField field, const std::string& value, std::string_view whole)
+{
+    const bool count = field == TInputField::TankDivisions || field == TInputField::TimeDivisions;
+    try {
+        if (count) StrToInt(value);
+        else StrToFloat(value);
+    } catch (const EConvertError&) {
+        Refuse(std::string(whole) + ": '" + value + "' is not " + (count ? "a whole number" : "a number"));
+    }
+}
+
 }  // namespace
 
 TVariation ParseVariation(std::string_view flagValue)
@@ -128,6 +145,8 @@ TVariation ParseVariation(std::string_view flagValue)
     variation.Values = range ? RangeValues(values, flagValue) : ListValues(values, flagValue);
     if (*field == TInputField::InletType)
         for (std::string& value : variation.Values) value = InletTypeText(value, flagValue);
+    else
+        for (const std::string& value : variation.Values) RequireReadable(*field, value, flagValue);
     return variation;
 }
 

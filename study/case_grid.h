@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "study/input_fields.h"
+#include "model/records/input_fields.h"
 
 // A study's flags that cannot be used as they are; the text names the flag and the fault.
 class EStudyUsage : public std::runtime_error {

@@ -76,7 +76,7 @@ std::string DiagnosticCells(const TCaseResult& result)
         const bool numbers = analysis.FiguresKnown && analysis.Verdict != TSchemeVerdict::BadInput &&
                              analysis.Verdict != TSchemeVerdict::Refused;
         cells += "," + std::string(SeverityName(SeverityOf(analysis.Verdict)));
-        cells += "," + Field(VerdictName(analysis.Verdict));
+        cells += "," + Field(FindingName(analysis.Verdict));
         for (double number : {analysis.Courant, analysis.DiffusionNumber, analysis.CellPeclet, analysis.GrowthDecades})
             cells += "," + (numbers ? RoundTripText(number) : std::string());
     }

@@ -20,6 +20,7 @@ TSweepRow SweepRow(std::int64_t caseNumber, const TCaseResult& result)
     row.Qs = result.Results.Qs;
     row.Eta1 = result.Results.Eta1;
     row.Eta2 = result.Results.Eta2;
+    row.Verdict = SeverityOf(AnalyseScheme(result.Parameters).Verdict);
     return row;
 }
 

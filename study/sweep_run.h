@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <string>
 
+#include "model/diagnostics/scheme_analysis.h"
 #include "study/case_grid.h"
 #include "study/window_case.h"
 
@@ -19,6 +20,7 @@ struct TSweepRow {
     float Qs = 0;
     float Eta1 = 0;
     float Eta2 = 0;
+    TSeverity Verdict = TSeverity::Fine;  // on the inputs, as the table's verdict column says
 };
 
 TSweepRow SweepRow(std::int64_t caseNumber, const TCaseResult& result);

@@ -1,22 +1,16 @@
 // One case of a study, run the way the window runs it after start-up: the inputs typed into the
-// edits as texts, read in the window's order with its conversions (each value stored as it is
-// read), refused where the window refuses, then the chart's frame and node heights and the model
-// with the chart's curves drawn on no surface, so that every fault the window would report comes
-// in the same place. Fresh records for every case, as in a window just started.
+// edits as texts and the run command on fresh records (as in a window just started), with the
+// chart drawn on no surface and no file written, so that every fault the window would report
+// comes in the same place.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/input_fields.h"
 #include "model/run_tally.h"
-#include "model/tank_results.h"
-#include "study/input_fields.h"
-
-// The texts the window shows for a record, rounded for display as at start-up. Unlike the window,
-// which fills only the edits of the record's inlet, both inlet sizes and the weir width are shown,
-// so that a study may switch the inlet without typing them.
-TInputTexts ShownTexts(const TTankParameters& record);
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 enum class TCaseStatus { Ok, Refused, Error };
 
@@ -31,7 +25,3 @@ struct TCaseResult {
 };
 
 TCaseResult RunWindowCase(const TInputTexts& typed);
-
-// The input phase alone, on a fresh record: Ok when every input was read, Refused as the window
-// refuses, Error with the report's text where a conversion fails. Nothing runs.
-TCaseResult ReadWindowInputs(const TInputTexts& typed);

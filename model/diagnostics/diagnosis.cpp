@@ -24,8 +24,8 @@ std::string NumbersOf(const TSchemeAnalysis& a)
     lines += "Courant number Co " + FigureText(a.Courant) + ", diffusion number d " + FigureText(a.DiffusionNumber) +
              ", cell Péclet number Pe " + FigureText(a.CellPeclet) + " (limit " + FigureText(kPecletLimit) + ")\n";
     lines += "largest amplification |g| " + FigureText(std::pow(10.0, a.StepGrowthDecades), 6) +
-             " a step; growth over " + std::to_string(a.UpdatingSteps) + " updating steps 10^" +
-             FigureText(a.GrowthDecades) + "\n";
+             " a step; the fastest wave grows " + GrowthFactorText(a.GrowthDecades) + " over the " +
+             std::to_string(a.UpdatingSteps) + " updating steps\n";
     return lines;
 }
 
@@ -35,10 +35,13 @@ TDiagnosis DescribeAnalysis(const TSchemeAnalysis& a)
 {
     TDiagnosis diagnosis;
     diagnosis.Severity = SeverityOf(a.Verdict);
-    diagnosis.Summary = Capitalised(VerdictName(a.Verdict));
-    if (a.Verdict == TSchemeVerdict::BadInput || a.Verdict == TSchemeVerdict::Refused) diagnosis.Summary += ": " + a.Reason;
-    else if (!a.Remedy.empty()) diagnosis.Summary += ": " + a.Remedy;
-    else diagnosis.Summary += " (Co " + FigureText(a.Courant, 2) + ", Pe " + FigureText(a.CellPeclet, 2) + ")";
+    // The severity first, then what the run will show, then what to do or why.
+    diagnosis.Summary = Capitalised(SeverityName(diagnosis.Severity));
+    if (a.Verdict == TSchemeVerdict::Fine)
+        diagnosis.Summary += " (Co " + FigureText(a.Courant, 2) + ", Pe " + FigureText(a.CellPeclet, 2) + ")";
+    else diagnosis.Summary += ", " + std::string(FindingName(a.Verdict));
+    if (a.Verdict == TSchemeVerdict::BadInput || a.Verdict == TSchemeVerdict::Refused) diagnosis.Summary += " — " + a.Reason;
+    else if (!a.Remedy.empty()) diagnosis.Summary += " — " + a.Remedy;
 
     if (a.FiguresKnown) diagnosis.Detail = NumbersOf(a);
     diagnosis.Detail += Capitalised(a.Reason) + ".";

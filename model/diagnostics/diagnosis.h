@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 #include "model/run_tally.h"
 #include "model/diagnostics/scheme_analysis.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 
 struct TDiagnosis {
     TSeverity Severity = TSeverity::Fine;

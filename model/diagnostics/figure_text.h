@@ -5,3 +5,6 @@
 #include <string>
 
 std::string FigureText(double value, int significantDigits = 3);
+
+// A growth over the run as a factor a person reads: "×1.00", "×31.6", "×4620", "×10^57".
+std::string GrowthFactorText(double decades);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/tank_parameters.h"
-#include "model/tank_results.h"
+#include "model/records/tank_parameters.h"
+#include "model/records/tank_results.h"
 
 // `partial` holds the figures that ComputeInletFigures stored before it faulted, NaN for the
 // ones it did not reach; the fault came from the first of them that is NaN, or from dt/dz.

@@ -92,8 +92,10 @@ TRunJudgement JudgeRun(const TTankParameters& params, const TTankResults& result
     const double overshoot = judgement.Highest.Theta - 1;
     const double undershoot = -judgement.Lowest.Theta;
     judgement.LeftRange = std::max(overshoot, undershoot) > kThetaTolerance;
+    judgement.Swamped = std::max(overshoot, undershoot) > kSwampedTheta;
     if (judgement.LeftRange) {
-        judgement.Severity = TSeverity::Fail;
+        // A little beyond 0…1 the profile still shows the tank, with artefacts; far beyond, nothing.
+        judgement.Severity = judgement.Swamped ? TSeverity::Fail : TSeverity::Caution;
         judgement.Finding = overshoot >= undershoot
                                 ? "θ reached " + FigureText(judgement.Highest.Theta) + " " + PointText(judgement.Highest)
                                 : "θ fell to " + FigureText(judgement.Lowest.Theta) + " " + PointText(judgement.Lowest);

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 #include "model/run_tally.h"
 #include "model/diagnostics/scheme_analysis.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 
 // Where in the stored profiles a value sits.
 struct TProfilePoint {
@@ -26,6 +26,7 @@ struct TRunJudgement {
     TProfilePoint Lowest;    // lowest and highest θ over those profiles, tank nodes only
     TProfilePoint Highest;
     bool LeftRange = false;  // beyond 0…1 by more than kThetaTolerance
+    bool Swamped = false;    // beyond 0…1 by more than kSwampedTheta
 
     bool OutletSwings = false;    // node-to-node swing over the nodes next to the outlet
     double OutletSwing = 0;       // the smallest step of the largest such swing

@@ -8,8 +8,9 @@
 #include "model/inlet_figures.h"
 #include "model/diagnostics/input_faults.h"
 #include "model/mixing_layer.h"
+#include "model/diagnostics/remedy_names.h"
 #include "model/diagnostics/scheme_amplification.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 #include "platform/checked_math.h"
 
 namespace {
@@ -128,20 +129,16 @@ std::int32_t SmallestResolvingTankDivisions(const TSchemeFigures& f)
     return 0;
 }
 
-std::string GrowthText(double decades)
-{
-    if (decades < 2) return "×" + FigureText(std::pow(10.0, decades), 2);
-    return "×10^" + FigureText(std::floor(decades), 6);
-}
-
 void ProposeTimeDivisions(TSchemeAnalysis& a)
 {
     a.RemedyTimeDivisions = SmallestQuietTimeDivisions(a.Figures);
     if (a.RemedyTimeDivisions == 0) {
-        a.Remedy = "no TimeDivisions makes the scheme stable on this grid; fewer TankDivisions or a smaller Diffusivity may";
+        a.Remedy = "no " + RemedyInputName(TInputField::TimeDivisions) + " makes the scheme stable on this grid; fewer " +
+                   RemedyInputName(TInputField::TankDivisions) + " or a smaller " + RemedyInputName(TInputField::Diffusivity) + " may";
         return;
     }
-    a.Remedy = "TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more makes the scheme stable";
+    a.Remedy = RemedyInputName(TInputField::TimeDivisions) + " " + std::to_string(a.RemedyTimeDivisions) +
+               " or more makes the scheme stable";
     const TSchemeAnalysis proposed = MeasuredAt(a.Figures, a.Figures.TankDivisions, a.RemedyTimeDivisions);
     if (proposed.FaultStep != 0)
         a.Remedy += "; with it, though, the mixing layer spans exactly one spacing in step " +
@@ -153,12 +150,12 @@ void ProposeTankDivisions(TSchemeAnalysis& a)
     a.RemedyTankDivisions = SmallestResolvingTankDivisions(a.Figures);
     if (a.RemedyTankDivisions == 0) {
         const TSchemeAnalysis finest = MeasuredAt(a.Figures, kMaxTankDivisions, a.Figures.TimeDivisions);
-        a.Remedy = "even 1000 TankDivisions leave Pe at " + FigureText(finest.CellPeclet) +
-                   ": the 1000-division limit cannot resolve these fronts (a larger Diffusivity or a smaller "
-                   "FlowRate lowers Pe)";
+        a.Remedy = "even 1000 " + RemedyInputName(TInputField::TankDivisions) + " leave Pe at " + FigureText(finest.CellPeclet) +
+                   ": the 1000-division limit cannot resolve these fronts (a larger " + RemedyInputName(TInputField::Diffusivity) +
+                   " or a smaller " + RemedyInputName(TInputField::FlowRate) + " lowers Pe)";
         return;
     }
-    a.Remedy = "TankDivisions " + std::to_string(a.RemedyTankDivisions) + " or more brings Pe to " +
+    a.Remedy = RemedyInputName(TInputField::TankDivisions) + " " + std::to_string(a.RemedyTankDivisions) + " or more brings Pe to " +
                FigureText(kPecletLimit) + " or below";
     const TSchemeAnalysis finer = MeasuredAt(a.Figures, a.RemedyTankDivisions, a.Figures.TimeDivisions);
     if (!IsQuiet(finer)) {
@@ -166,7 +163,8 @@ void ProposeTankDivisions(TSchemeAnalysis& a)
         refined.TankDivisions = a.RemedyTankDivisions;
         a.RemedyTimeDivisions = SmallestQuietTimeDivisions(refined);
         if (a.RemedyTimeDivisions != 0)
-            a.Remedy += ", with TimeDivisions " + std::to_string(a.RemedyTimeDivisions) + " or more to keep it stable";
+            a.Remedy += ", with " + RemedyInputName(TInputField::TimeDivisions) + " " + std::to_string(a.RemedyTimeDivisions) +
+                        " or more to keep it stable";
     }
 }
 
@@ -198,21 +196,22 @@ void Judge(TSchemeAnalysis& a)
                    ": its mean covers no node and the run ends there with an invalid operation";
         a.RemedyTankDivisions = SmallestTankDivisionsWithoutLayerFault(a.Figures);
         a.Remedy = a.RemedyTankDivisions != 0
-                       ? "TankDivisions " + std::to_string(a.RemedyTankDivisions) + " avoids it"
-                       : "TimeDivisions below 0.4 × TankDivisions lets the layer jump over one spacing";
+                       ? RemedyInputName(TInputField::TankDivisions) + " " + std::to_string(a.RemedyTankDivisions) + " avoids it"
+                       : RemedyInputName(TInputField::TimeDivisions) + " below 0.4 × " + RemedyInputName(TInputField::TankDivisions) +
+                             " lets the layer jump over one spacing";
         return;
     }
     if (WillOverflow(a)) {
         a.Verdict = TSchemeVerdict::WillOverflow;
         a.Reason = "the time step is far too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthText(a.GrowthDecades) + " over the run until the terms overflow";
+                   GrowthFactorText(a.GrowthDecades) + " over the run until the terms overflow";
         ProposeTimeDivisions(a);
         return;
     }
-    if (a.GrowthDecades > kUnstableGrowthDecades) {
-        a.Verdict = TSchemeVerdict::Unstable;
+    if (a.GrowthDecades > kSwampedGrowthDecades) {
+        a.Verdict = TSchemeVerdict::Swamped;
         a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthText(a.GrowthDecades) + " over the run and swamp the profile";
+                   GrowthFactorText(a.GrowthDecades) + " over the run and swamp the profile";
         ProposeTimeDivisions(a);
         return;
     }
@@ -220,6 +219,13 @@ void Judge(TSchemeAnalysis& a)
         a.Verdict = TSchemeVerdict::NothingToUpdate;
         a.Reason = "the mixing layer fills the tank from the first step: only its temperature is computed and "
                    "the outlet node keeps the initial temperature";
+        return;
+    }
+    if (a.GrowthDecades > kUnreliableGrowthDecades) {
+        a.Verdict = TSchemeVerdict::Unreliable;
+        a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
+                   GrowthFactorText(a.GrowthDecades) + " over the run, the profile oscillates and may leave 0…1";
+        ProposeTimeDivisions(a);
         return;
     }
     if (a.CellPeclet > kPecletLimit) {
@@ -232,13 +238,13 @@ void Judge(TSchemeAnalysis& a)
     }
     if (a.GrowthDecades > kQuietGrowthDecades) {
         a.Verdict = TSchemeVerdict::SlowGrowth;
-        a.Reason = "the scheme is weakly unstable (" + numbers + "): short waves grow " + GrowthText(a.GrowthDecades) +
+        a.Reason = "the scheme is weakly unstable (" + numbers + "): short waves grow " + GrowthFactorText(a.GrowthDecades) +
                    " over the run, small ripples may show";
         ProposeTimeDivisions(a);
         return;
     }
     a.Verdict = TSchemeVerdict::Fine;
-    a.Reason = "stable and resolved (" + numbers + ")";
+    a.Reason = "short waves do not grow and the grid resolves the fronts (" + numbers + ")";
 }
 
 TSchemeAnalysis BadInput(std::string reason, std::string remedy = {})
@@ -265,8 +271,9 @@ TSeverity SeverityOf(TSchemeVerdict verdict)
     case TSchemeVerdict::Fine: return TSeverity::Fine;
     case TSchemeVerdict::OscillationsLikely:
     case TSchemeVerdict::SlowGrowth:
-    case TSchemeVerdict::NothingToUpdate: return TSeverity::Caution;
-    case TSchemeVerdict::Unstable:
+    case TSchemeVerdict::NothingToUpdate:
+    case TSchemeVerdict::Unreliable: return TSeverity::Caution;
+    case TSchemeVerdict::Swamped:
     case TSchemeVerdict::WillOverflow:
     case TSchemeVerdict::BadInput:
     case TSchemeVerdict::Refused: break;
@@ -284,17 +291,18 @@ const char* SeverityName(TSeverity severity)
     return "";
 }
 
-const char* VerdictName(TSchemeVerdict verdict)
+const char* FindingName(TSchemeVerdict verdict)
 {
     switch (verdict) {
-    case TSchemeVerdict::Fine: return "fine";
-    case TSchemeVerdict::OscillationsLikely: return "caution: oscillations likely";
-    case TSchemeVerdict::SlowGrowth: return "caution: weakly unstable";
-    case TSchemeVerdict::NothingToUpdate: return "caution: nothing beyond the mixing layer";
-    case TSchemeVerdict::Unstable: return "will fail: unstable";
-    case TSchemeVerdict::WillOverflow: return "will fail: will overflow";
-    case TSchemeVerdict::BadInput: return "will fail: input";
-    case TSchemeVerdict::Refused: return "will fail: refused";
+    case TSchemeVerdict::Fine: return "stable and resolved";
+    case TSchemeVerdict::OscillationsLikely: return "oscillations likely near steep fronts";
+    case TSchemeVerdict::SlowGrowth: return "weakly unstable: small ripples";
+    case TSchemeVerdict::NothingToUpdate: return "nothing beyond the mixing layer";
+    case TSchemeVerdict::Unreliable: return "unreliable: the profile oscillates";
+    case TSchemeVerdict::Swamped: return "unstable: short waves swamp the profile";
+    case TSchemeVerdict::WillOverflow: return "unstable: the run overflows";
+    case TSchemeVerdict::BadInput: return "an input makes the run fault";
+    case TSchemeVerdict::Refused: return "the run is refused";
     }
     return "";
 }
@@ -348,10 +356,11 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
 {
     // The run command's own checks and the chart's node heights come before the figures.
     if (params.TankDivisions > kMaxTankDivisions)
-        return Refused("TankDivisions above 1000: the run is refused", "TankDivisions 1000 or fewer");
+        return Refused("TankDivisions above 1000: the run is refused", RemedyInputName(TInputField::TankDivisions) + " 1000 or fewer");
     if (params.TankDivisions < 0)
-        return Refused("TankDivisions below 0: the run is refused", "TankDivisions 1 or more");
-    if (params.TankDivisions == 0) return BadInput("TankDivisions is 0: the node heights divide by it", "TankDivisions 1 or more");
+        return Refused("TankDivisions below 0: the run is refused", RemedyInputName(TInputField::TankDivisions) + " 1 or more");
+    if (params.TankDivisions == 0)
+        return BadInput("TankDivisions is 0: the node heights divide by it", RemedyInputName(TInputField::TankDivisions) + " 1 or more");
 
     constexpr float kNotStored = std::numeric_limits<float>::quiet_NaN();
     TTankResults figures;
@@ -363,7 +372,7 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
     }
     if (params.TimeDivisions < 0)
         return BadInput("TimeDivisions is negative: the run takes no time step and shows no profile",
-                        "TimeDivisions 1 or more");
+                        RemedyInputName(TInputField::TimeDivisions) + " 1 or more");
 
     return AnalyseFigures({params.InletType, params.TankDivisions, params.TimeDivisions, figures.Ar_in,
                            figures.K, figures.DepthRatio});

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 enum class TSeverity { Fine, Caution, Fail };
 
@@ -17,15 +17,18 @@ enum class TSchemeVerdict {
     OscillationsLikely,  // cell Péclet number above the limit
     SlowGrowth,          // weakly unstable: short waves grow a little over the run
     NothingToUpdate,     // the mixing layer fills the tank from step 1: no profile beyond it
-    Unstable,            // short waves grow far beyond the range of θ
+    Unreliable,          // short waves grow enough to make the profile oscillate, often beyond 0…1
+    Swamped,             // short waves grow so far that they bury the profile
     WillOverflow,        // ... until a stencil term leaves the single-precision range
     BadInput,            // an input makes the run fault or take no step (the reason names it)
     Refused,             // the run command refuses TankDivisions
 };
 
 TSeverity SeverityOf(TSchemeVerdict verdict);
-const char* SeverityName(TSeverity severity);     // "fine", "caution", "will fail"
-const char* VerdictName(TSchemeVerdict verdict);  // "fine", "caution: oscillations likely", ...
+const char* SeverityName(TSeverity severity);  // "fine", "caution", "will fail"
+// What the run will show, without the severity: "stable and resolved", "unreliable: the profile
+// oscillates", ...
+const char* FindingName(TSchemeVerdict verdict);
 
 // What the time loop works with: the grid and the figures of the inlet.
 struct TSchemeFigures {

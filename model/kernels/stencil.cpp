@@ -13,7 +13,7 @@
 #include "model/kernels/single_rounding.h"
 #include "model/kernels/stencil_head.h"
 #include "model/kernels/stencil_runs.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 
 // The unchecked stores rely on IEEE conversion: a value beyond the range becomes infinity.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);

@@ -5,12 +5,6 @@
 
 #include "platform/errors.h"
 
-std::string ErrorReportText(const std::exception& error)
-{
-    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message() + ".";
-    return std::string(error.what()) + ".";
-}
-
 std::string ShortenedForDisplay(const std::string& text)
 {
     constexpr qsizetype kShownCharacters = 60;

@@ -1,18 +1,11 @@
-// The one place where an error becomes what the user sees: the error's message and a full stop,
-// handed to a reporter. The window's reporter is a message box; batch mode and tests plug in
-// their own.
+// The window's error reporter: a message box with the report (platform/error_reporter.h).
 #pragma once
 
-#include <exception>
-#include <functional>
 #include <string>
 
+#include "platform/error_reporter.h"
+
 class QWidget;
-
-using ErrorReporter = std::function<void(const std::string& text)>;
-
-// The message of one of the program's errors (or what() of any other) followed by ".".
-std::string ErrorReportText(const std::exception& error);
 
 // The report as the message box shows it: a quoted text (the content of an edit, in a conversion
 // error) longer than 60 characters is cut to its first 60 and "…", so that a text pasted by

@@ -1,5 +1,6 @@
 #include "platform/widgets/form.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -20,24 +21,32 @@ int PointsFromPixels(int pixels) { return pixels * 72 / 96; }
 
 }  // namespace
 
+// A plain widget takes the application's palette, so the surface is the same with or without one.
+TImageCanvas FormSurface(int clientWidth, int clientHeight, const std::string& fontFace, int fontPixelHeight)
+{
+    TImageCanvas surface(clientWidth, clientHeight, ToTColor(QApplication::palette().color(QPalette::Window)));
+    surface.Font.Name = fontFace;
+    surface.Font.Size = PointsFromPixels(fontPixelHeight);
+    surface.Font.Color = clWindowText;
+    return surface;
+}
+
 TForm::TForm(int clientWidth, int clientHeight, const std::string& caption, const std::string& fontFace,
              int fontPixelHeight)
-    : canvas_(clientWidth, clientHeight, ToTColor(palette().color(QPalette::Window)))
+    : canvas_(FormSurface(clientWidth, clientHeight, fontFace, fontPixelHeight))
 {
     setWindowTitle(QString::fromStdString(caption));
     setFont(ScreenFont(fontFace, fontPixelHeight));
     setFixedSize(clientWidth, clientHeight);
-    canvas_.Font.Name = fontFace;
-    canvas_.Font.Size = PointsFromPixels(fontPixelHeight);
-    canvas_.Font.Color = clWindowText;
     centreOnScreen();
 }
 
-void TForm::ReportError(const std::exception& error)
+void TForm::ReportError(const std::exception& error) { ReportText(ErrorReportText(error)); }
+
+void TForm::ReportText(const std::string& text)
 {
     // What the interrupted command drew (a frame without its curves) shows behind the report.
     repaint();
-    const std::string text = ErrorReportText(error);
     if (reporter_) reporter_(text);
     else ShowErrorBox(this, text);
 }

@@ -13,6 +13,10 @@
 #include "platform/image_canvas.h"
 #include "platform/widgets/error_report.h"
 
+// The drawing surface a form of that client size and font starts with: the window's background
+// colour, the font and the window-text colour. Batch mode draws the chart on one without a window.
+TImageCanvas FormSurface(int clientWidth, int clientHeight, const std::string& fontFace, int fontPixelHeight);
+
 class TForm : public QWidget {
 public:
     // The font is the layout's face name and height in pixels; the controls and the drawing
@@ -26,6 +30,8 @@ public:
     // Where the errors of this window's commands go; without one, a message box shows them.
     void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     void ReportError(const std::exception& error);
+    // The same for a report already put into words (ErrorReportText).
+    void ReportText(const std::string& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

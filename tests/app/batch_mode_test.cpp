@@ -156,12 +156,13 @@ TEST_F(BatchModeTest, HelpExplainsBothModes)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "ts.dat")) << "help runs nothing";
 }
 
-TEST_F(BatchModeTest, UnknownArgumentGivesUsageLine)
+TEST_F(BatchModeTest, UnknownArgumentIsNamedBeforeTheUsageLine)
 {
     const ProgramRun run = Run({"--fast"});
     EXPECT_EQ(run.ExitCode, 64);
-    ASSERT_EQ(run.Err.size(), 1u);
-    EXPECT_EQ(run.Err[0].rfind("usage:", 0), 0u) << run.Err[0];
+    ASSERT_EQ(run.Err.size(), 2u);
+    EXPECT_EQ(run.Err[0], "thermocline: unknown option --fast");
+    EXPECT_EQ(run.Err[1].rfind("usage:", 0), 0u) << run.Err[1];
     EXPECT_TRUE(run.Out.empty());
 }
 

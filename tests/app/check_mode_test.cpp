@@ -66,6 +66,8 @@ TEST_F(CheckModeTest, ExampleIsFine)
     EXPECT_EQ(run.Value("diffusion_number"), "0.133333");
     EXPECT_EQ(run.Value("cell_peclet"), "1.25");
     EXPECT_EQ(run.Value("verdict"), "fine");
+    EXPECT_EQ(run.Value("finding"), "stable and resolved");
+    EXPECT_EQ(run.Value("growth"), "×1.00 over the run");
     EXPECT_FALSE(run.Value("remedy"));
     // Every line is a key and a value.
     for (const std::string& line : run.Out) EXPECT_NE(line.find(": "), std::string::npos) << line;
@@ -80,9 +82,9 @@ TEST_F(CheckModeTest, ReadsAsTheWindowShowsAndWritesNothing)
     WriteTsDat(tsDat);
     const CheckRun run = Run();
     EXPECT_EQ(run.ExitCode, 4);
-    EXPECT_EQ(run.Value("diffusivity"), "0.0005");
+    EXPECT_EQ(run.Value("diffusivity_m2_per_h"), "0.0005");
     EXPECT_EQ(run.Value("verdict"), "caution");
-    EXPECT_EQ(run.Value("finding"), "caution: oscillations likely");
+    EXPECT_EQ(run.Value("finding"), "oscillations likely near steep fronts");
     EXPECT_EQ(run.Value("cell_peclet"), "144");  // 50 · 0.5 / K, K = 0.0005·500/(0.04·36) = 0.1736
     ASSERT_TRUE(run.Value("remedy"));
     EXPECT_NE(run.Value("remedy")->find("1000"), std::string::npos);
@@ -104,11 +106,26 @@ void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.Name; }
 
 const CheckCase kCheckCases[] = {
     {"WillOverflow", "0 1000 1000\r\n15 45 25 2\r\n20 2.5 0.1 1\r\n0.0005\r\n", 5,
-     {"verdict: will fail", "finding: will fail: will overflow"}, {}},
+     {"verdict: will fail", "finding: unstable: the run overflows"}, {}},
     {"NoWeir", "1 100 1000\r\n15 45 25 2\r\n20 2.5 0.1 0\r\n0.0005\r\n", 5,
      {"verdict: will fail", "reason: WeirWidth is 0: the inlet velocity divides by it"}, {}},
     {"Refused", "0 1001 1000\r\n15 45 25 2\r\n20 2.5 0.1 1\r\n0.0005\r\n", 5,
-     {"verdict: will fail", "finding: will fail: refused"}, {}},
+     {"verdict: will fail", "finding: the run is refused"}, {}},
+    // The slot example of the inlet figures: its run completes with θ from −0.015 to 0.993.
+    {"SlotExampleIsUnreliableNotFailing", "1 200 500\r\n15 5 8 18\r\n50 4 0.1 0.5\r\n0.0005\r\n", 4,
+     {"verdict: caution", "finding: unreliable: the profile oscillates"}, {}},
+    // A reading that stops before the twelfth number is named where it stopped, not judged.
+    {"LetterInLineThree", "0 100 1000\r\n15 45 25 2\r\n20 2.5 abc 1\r\n0.0005\r\n", 1, {},
+     {"ts.dat cannot be read as it stands: the reading stopped at line 3, at 'abc 1', before the 10th number "
+      "(InletSize)"}},
+    {"LetterInLineOne", "0 1o0 1000\r\n15 45 25 2\r\n20 2.5 0.1 1\r\n0.0005\r\n", 1, {},
+     {"ts.dat cannot be read as it stands: the reading stopped at line 1, at 'o0 1000', before the 3rd number "
+      "(TimeDivisions)"}},
+    {"BrokenExponentInLineTwo", "0 100 1000\r\n15 45 25 2e+x\r\n20 2.5 0.1 1\r\n0.0005\r\n", 1, {},
+     {"ts.dat cannot be read as it stands: the reading stopped at line 2, at '2e+x', before the 7th number "
+      "(FlowRate)"}},
+    {"EndsBeforeTheDiffusivity", "0 100 1000\r\n15 45 25 2\r\n20 2.5 0.1 1\r\n", 1, {},
+     {"ts.dat cannot be read as it stands: the file ends at line 4, before the 12th number (Diffusivity)"}},
     {"MissingFile", std::nullopt, 1, {}, {"データファイル ts.dat をカレントドライブにおいて実行してください。"}},
     {"BeyondTheSingleRange", "0 100 1000\r\n15 45 25 2\r\n1e39 2.5 0.1 1\r\n0.0005\r\n", 1, {},
      {"'INF' は浮動小数点ではありません."}},
@@ -144,4 +161,25 @@ TEST_F(CheckModeTest, HelpListsItAndBatchDoesNotTakeIt)
 
     const CheckRun both = Run({QStringLiteral("--check"), QStringLiteral("--batch")});
     EXPECT_EQ(both.ExitCode, 64);
+    ASSERT_FALSE(both.Err.empty());
+    EXPECT_EQ(both.Err[0], "thermocline: --check goes alone, not with --batch");
+}
+
+// Whatever the mode, an argument it cannot use is named on a line of its own before the usage line.
+TEST_F(CheckModeTest, BadArgumentsNamedBeforeTheUsageLine)
+{
+    const std::pair<QStringList, std::string> rows[] = {
+        {{"--chrt", "run.png"}, "thermocline: unknown option --chrt (did you mean --chart?)"},
+        {{"--batch", "--frobnicate"}, "thermocline: unknown option --frobnicate"},
+        {{"--check", "ts.dat"}, "thermocline: unexpected argument ts.dat"},
+        {{"--desktop", "--csv"}, "thermocline: --csv needs a FILE"},
+    };
+    for (const auto& [arguments, line] : rows) {
+        const CheckRun run = Run(arguments);
+        EXPECT_EQ(run.ExitCode, 64) << line;
+        ASSERT_EQ(run.Err.size(), 2u) << line;
+        EXPECT_EQ(run.Err[0], line);
+        EXPECT_EQ(run.Err[1].rfind("usage: thermocline", 0), 0u) << run.Err[1];
+        EXPECT_TRUE(run.Out.empty());
+    }
 }

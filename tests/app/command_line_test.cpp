@@ -83,3 +83,33 @@ TEST(CommandLineDesktopTest, OnlyDesktopChoosesTheDesktopFolder)
     const std::vector<const char*> batch = {"thermocline", "--batch"};
     EXPECT_FALSE(ParseCommandLine(static_cast<int>(batch.size()), batch.data()).DesktopFolder);
 }
+
+// A command line that cannot be used gets one line naming the argument at fault, and the flag
+// it most likely meant.
+TEST(CommandLine, BadArgumentsAreNamed)
+{
+    const std::pair<std::vector<const char*>, const char*> rows[] = {
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--chrt", "run.png"}, "unknown option --chrt (did you mean --chart?)"},
+        {{"--batch", "--chec"}, "unknown option --chec (did you mean --check?)"},
+        {{"--bacth"}, "unknown option --bacth (did you mean --batch?)"},
+        {{"--batch", "ts.dat"}, "unexpected argument ts.dat"},
+        {{"--", "ts.dat"}, "unexpected argument ts.dat"},
+        {{"--", "--batch"}, "unexpected argument --batch"},
+        {{"--batch", "sweep"}, "sweep comes first: thermocline sweep ..."},
+        {{"--batch", "--chart"}, "--chart needs a FILE"},
+        {{"--batch", "--batch"}, "--batch given more than once"},
+        {{"--batch=0"}, "--batch takes no value"},
+        {{"--csv", "run.csv"}, "--csv goes with --batch"},
+        {{"--check", "--desktop"}, "--check goes alone, not with --desktop"},
+    };
+    for (const auto& [arguments, problem] : rows) {
+        std::vector<const char*> argv = {"thermocline"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        const TCommandLine command = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(command.Mode, TProgramMode::BadUsage) << problem;
+        EXPECT_EQ(command.Problem, problem);
+    }
+    const char* fine[] = {"thermocline", "--batch"};
+    EXPECT_EQ(ParseCommandLine(2, fine).Problem, "");
+}

@@ -2,7 +2,7 @@
 // phase really stores after start-up from the same ts.dat and one click on 実行.
 #include <gtest/gtest.h>
 
-#include "files/display_rounding.h"
+#include "command/input_phase.h"
 #include "files/parameter_file.h"
 #include "platform/errors.h"
 #include "tests/app/form_fixture.h"
@@ -39,7 +39,7 @@ TEST_P(DisplayRoundingWindowTest, EqualsWhatTheInputPhaseStores)
     WriteFile("ts.dat", GetParam().TsDat);
     TTankParameters loaded;
     ASSERT_TRUE(LoadParameters(loaded, [](const std::string&) {}, folder_));
-    const TTankParameters expected = AsShownAndReadBack(loaded);
+    const TTankParameters expected = ReadBackAsShown(loaded);
 
     OpenForm();
     ClickRun();
@@ -70,7 +70,7 @@ TEST_F(FormTest, InfinityFailsInTheWindowAndInTheReadBack)
     ASSERT_TRUE(LoadParameters(loaded, [](const std::string&) {}, folder_));
     std::string message;
     try {
-        AsShownAndReadBack(loaded);
+        ReadBackAsShown(loaded);
     } catch (const EConvertError& error) {
         message = error.Message() + ".";
     }

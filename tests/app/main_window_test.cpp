@@ -146,6 +146,15 @@ TEST_F(MainWindowTest, FormKeepsItsClientAreaBetweenMenuBarAndStatusBar)
     EXPECT_EQ(menus.join(' ').toStdString(), "ファイル(&F) 計算(&C)");
 }
 
+TEST_F(MainWindowTest, RunMenuOffersTheFitToAMeasurement)
+{
+    TMainWindow& window = OpenWindow();
+    QStringList items;
+    for (QAction* item : window.menuBar()->actions()[1]->menu()->actions())
+        if (!item->isSeparator()) items << item->text();
+    EXPECT_EQ(items.join(' ').toStdString(), "実行(&R) 中止(&A) パラメータスタディ… 実測に合わせる(&M)…");
+}
+
 // Every control stands where the form alone puts it, but labels too narrow for the stand-in face,
 // which grow to the right up to the edit column and, beyond it, are condensed.
 TEST_F(MainWindowTest, EveryLabelIsReadableAndNothingElseMoves)
@@ -544,6 +553,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"1000", "300", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},
                                 TSeverity::Fail, "Remedy"},
+                    // 4264 steps: the short waves grow ×35 over the run; the profile oscillates,
+                    // but the run completes: a caution, not a failure.
+                    VerdictCase{"GrowingWavesUnreliable",
+                                {{"1000", "4264", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
+                                  "0.0005"}},
+                                TSeverity::Caution, "unreliable: the profile oscillates"},
                     VerdictCase{"NotANumber",
                                 {{"1000", "6000", "abc", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},

@@ -47,7 +47,7 @@ TEST_F(RunCommandTest, PipeRunPrintsFiguresEmptiesWeirEditsAndWritesThreeFiles)
     ClickRun();
 
     EXPECT_TRUE(reports_.empty()) << reports_.front();
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::Completed);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::Completed);
     EXPECT_EQ(form.Memo1->Lines(), kPipeExampleFigures);
     EXPECT_EQ(form.Memo2->Lines(), (std::vector<std::string>{"", kMissingFileLine, "計算開始", "計算終了"}));
     EXPECT_EQ(form.Edit9->Text(), "0.050");
@@ -87,7 +87,7 @@ TEST_F(RunCommandTest, SlotRunWithoutSelectionReadsTheWeirEditsAndEmptiesEdit9)
     ClickRun();
 
     EXPECT_TRUE(reports_.empty()) << reports_.front();
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::Completed);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::Completed);
     const std::vector<std::string> figures = form.Memo1->Lines();
     ASSERT_EQ(figures.size(), 6u);
     EXPECT_EQ(figures[0], "Ar_in: 0.085");
@@ -163,7 +163,7 @@ TEST_P(FailingRunTest, ErrorIsReportedOnceAndNothingIsWritten)
     ClickRun();
 
     EXPECT_EQ(reports_, std::vector<std::string>{run.Report});
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::Interrupted);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::Error);
     EXPECT_EQ(form.Memo2->Lines().back(), "計算開始");
     EXPECT_EQ(ReadFile("ts.dat"), kExampleTsDat);
     EXPECT_FALSE(FileExists("ts.out"));
@@ -195,7 +195,7 @@ TEST_F(RunCommandTest, FailedRunKeepsFieldsReadBeforeTheFaultAndNextRunSavesTheW
     form.Edit9->SetText("0.050");
     ClickRun();
     EXPECT_EQ(reports_.size(), 1u);
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::Completed);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::Completed);
     EXPECT_EQ(form.Memo1->Lines(), kPipeExampleFigures);
     EXPECT_EQ(SplitCrLfLines(ReadFile("ts.dat"))[0], "0 100 1000");
 }
@@ -233,7 +233,7 @@ TEST_P(RefusedRunTest, OnlyInletTypeAndDivisionsAreReadAndSaved)
     ClickRun();
 
     EXPECT_TRUE(reports_.empty());
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::Refused);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::Refused);
     EXPECT_EQ(form.Memo2->Lines(), (std::vector<std::string>{"", "計算開始", run.StatusLine, "計算終了"}));
     EXPECT_EQ(form.Memo1->Lines(), std::vector<std::string>{});
     EXPECT_EQ(form.Edit9->Text(), "0.200") << "the inlet edits are not emptied";
@@ -261,7 +261,7 @@ TEST_F(RunCommandTest, ThousandDivisionsAreNotRefused)
     Type(inputs);
     ClickRun();
 
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::Completed);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::Completed);
     EXPECT_TRUE(reports_.empty());
     const std::vector<std::string> status = form.Memo2->Lines();
     EXPECT_EQ(std::find(status.begin(), status.end(), "槽分割数が上限1000を越えています。"), status.end());
@@ -318,7 +318,7 @@ TEST_F(RunCommandTest, UnwritableResultFileIsReportedInTheFiguresMemo)
     ClickRun();
 
     EXPECT_TRUE(reports_.empty());
-    EXPECT_EQ(form.LastRunOutcome(), TRunOutcome::FileNotWritten);
+    EXPECT_EQ(form.LastRun()->End, TRunEnd::FilesNotWritten);
     EXPECT_EQ(form.Memo1->Lines().back(), "File not found");
     EXPECT_EQ(form.Memo2->Lines().back(), "計算終了");
     EXPECT_FALSE(FileExists("ondo.out"));

@@ -60,9 +60,9 @@ TEST(SweepCommand, RowsEqualBatchRunsOfTheSameInputs)
     int completed = 0, failed = 0, refused = 0;
     for (std::size_t row = 1; row < rows.size(); ++row) {
         TTestFolder batch;
-        batch.Write("ts.dat", PipeTsDat(Cell(rows, row, "TankDivisions"), Cell(rows, row, "TimeDivisions").empty()
+        batch.Write("ts.dat", PipeTsDat(Cell(rows, row, "tank_divisions"), Cell(rows, row, "time_divisions").empty()
                                                                              ? "1000"
-                                                                             : Cell(rows, row, "TimeDivisions")));
+                                                                             : Cell(rows, row, "time_divisions")));
         const TProgramRun run = RunProgram(batch.Path(), {"--batch", "--csv", "run.csv"});
         const std::string status = Cell(rows, row, "status");
         if (status == "ok") {
@@ -132,14 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFlags{"ShardBeyondCount", {"--vary", "FlowRate=1,2", "--shard", "5/4"}, "--shard 5/4"},
                     BadFlags{"PlotWithoutVary", {"--plot", "p.png"}, "--plot"},
                     BadFlags{"NoTsDat", {"--vary", "FlowRate=1,2"}, "--base"},
-                    BadFlags{"UnknownFlag", {"--fast"}, "--fast"}),
+                    BadFlags{"UnknownFlag", {"--fast"}, "unknown option --fast"},
+                    BadFlags{"NearMissFlag", {"--vray", "FlowRate=1,2"}, "unknown option --vray (did you mean --vary?)"},
+                    BadFlags{"StrayWord", {"study", "--vary", "FlowRate=1,2"}, "unexpected argument study"},
+                    BadFlags{"ValueNeverANumber", {"--vary", "FlowRate=abc"}, "--vary FlowRate=abc: 'abc' is not a number"},
+                    BadFlags{"CountNeverWhole", {"--vary", "TankDivisions=100,2.5"}, "'2.5' is not a whole number"}),
     [](const testing::TestParamInfo<BadFlags>& info) { return info.param.Name; });
 
 TEST(SweepCommand, ShardsMergedEqualTheWholeStudy)
 {
     TTestFolder folder;
     folder.Write("ts.dat", PipeTsDat("40", "400"));
-    const QStringList study = {"sweep", "--vary", "FlowRate=2:6:1", "--vary", "InletSize=0.03,0.05,x"};
+    const QStringList study = {"sweep", "--vary", "FlowRate=2:6:1", "--vary", "InletSize=0.03,0.05,0"};
     ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "-o" << "whole.csv").ExitCode, 0);
     QStringList merge = {"sweep", "--merge"};
     for (int k = 1; k <= 4; ++k) {

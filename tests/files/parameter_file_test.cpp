@@ -126,6 +126,45 @@ INSTANTIATE_TEST_SUITE_P(
                   Record(0, 1, kKeptInt, {0.5f, 7, 8, 9, 10, 11, 12, 13, 14})}),
     [](const auto& info) { return info.param.name; });
 
+// Where the reading stopped before the twelfth number: the first read that failed, its line and
+// the text there. Asking for it stores exactly what the reading without it stores.
+TEST(LoadParameters, TellsWhereTheReadingStopped)
+{
+    const struct {
+        const char* File;
+        bool Stopped;
+        int Number;
+        int Line;
+        const char* Text;
+    } rows[] = {
+        {kSampleFile.c_str(), false, 0, 0, ""},
+        {"", true, 1, 1, ""},
+        {"1 50 100\r\n", true, 4, 2, ""},
+        {"0 100 1000\r\n5.000000 abc 6.000000 36.000000\r\n500 10 0.2 1\r\n0.00054\r\n", true, 5, 2,
+         "abc 6.000000 36.000000"},
+        {"0 x 1000 5 15 6 36 500 10 0.2 1 0.00054", true, 2, 1, "x 1000 5 15 6 36 500 10 0.2 1 0.00054"},
+        {"0 100 1000\n\n\n5 15 6 36\n500 10 0.2 1\n0.0005 and more words after it than we show", false, 0, 0, ""},
+        {"0 100 1000\n5 15 6 36\n500 10 0.2 1\n\n\nthe diffusivity was here, once upon a time", true, 12, 6,
+         "the diffusivity was here, once upon a ti"},
+        {"1 - 5 15 6 36 500 10 0.2 1 0.00054", true, 2, 1, "- 5 15 6 36 500 10 0.2 1 0.00054"},
+        {"0 100 1000 5e 7 8 9 10 11", true, 4, 1, "5e 7 8 9 10 11"},
+        {"0 1.5 7 8 9 10 11 12 13 14", true, 3, 1, ".5 7 8 9 10 11 12 13 14"},
+    };
+    for (const auto& row : rows) {
+        TempFolder folder;
+        folder.Write("ts.dat", row.File);
+        TTankParameters plain = Untouched(), watched = Untouched();
+        ASSERT_TRUE(LoadParameters(plain, nullptr, folder.Path()));
+        TParameterReadStop stop;
+        ASSERT_TRUE(LoadParameters(watched, nullptr, folder.Path(), &stop));
+        ExpectSameRecord(watched, plain);
+        EXPECT_EQ(stop.Stopped, row.Stopped) << row.File;
+        EXPECT_EQ(stop.Number, row.Number) << row.File;
+        EXPECT_EQ(stop.Line, row.Line) << row.File;
+        EXPECT_EQ(stop.Text, row.Text) << row.File;
+    }
+}
+
 TEST(LoadParameters, MissingFileLeavesRecordAndAsksForTheFile)
 {
     TempFolder folder;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 inline void ExpectSameRecord(const TTankParameters& actual, const TTankParameters& expected)
 {

@@ -8,7 +8,7 @@
 #include "model/diagnostics/run_judgement.h"
 #include "model/run_tally.h"
 #include "model/diagnostics/scheme_analysis.h"
-#include "model/tank_results.h"
+#include "model/records/tank_results.h"
 
 struct TObservedRun {
     TTankParameters Params;

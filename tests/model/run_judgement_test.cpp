@@ -63,13 +63,25 @@ TEST_F(HandFilledRun, LooksOnlyAtThisRunsRows)
     EXPECT_EQ(j.Finding, "θ fell to -7 at node 5 at t* = 0.74: the profile left the physical range");
 }
 
-TEST_F(HandFilledRun, ToleranceAroundTheRange)
+// Within 0.01 of 0…1 fine; beyond it a caution while the profile still shows the tank; beyond
+// −0.1…1.1 a failure. Both sides of both bounds, above 1 and below 0.
+TEST_F(HandFilledRun, SeverityOnBothSidesOfToleranceAndSwampBound)
 {
-    results->Snapshots[4][0] = float(1 + 0.9 * kThetaTolerance);
-    results->Snapshots[4][1] = float(-0.9 * kThetaTolerance);
-    EXPECT_FALSE(JudgeRun(params, *results, tally).LeftRange);
-    results->Snapshots[4][1] = float(-1.1 * kThetaTolerance);
-    EXPECT_TRUE(JudgeRun(params, *results, tally).LeftRange);
+    const struct {
+        double Theta;
+        TSeverity Severity;
+    } rows[] = {
+        {1.009, TSeverity::Fine},    {-0.009, TSeverity::Fine},    {1.011, TSeverity::Caution},
+        {-0.011, TSeverity::Caution}, {1.095, TSeverity::Caution}, {-0.095, TSeverity::Caution},
+        {1.105, TSeverity::Fail},    {-0.105, TSeverity::Fail},
+    };
+    for (const auto& row : rows) {
+        results->Snapshots[4][1] = float(row.Theta);
+        const TRunJudgement j = JudgeRun(params, *results, tally);
+        EXPECT_EQ(j.Severity, row.Severity) << "θ " << row.Theta << ": " << j.Finding;
+        EXPECT_EQ(j.LeftRange, row.Severity != TSeverity::Fine) << "θ " << row.Theta;
+        EXPECT_EQ(j.Swamped, row.Severity == TSeverity::Fail) << "θ " << row.Theta;
+    }
 }
 
 TEST_F(HandFilledRun, RunThatStoredNothing)
@@ -121,6 +133,20 @@ TEST(JudgeRun, FormerExampleLeftTheRange)
     const TDiagnosis diagnosis = DiagnoseRun(run.Params, *run.Results, run.Tally);
     EXPECT_EQ(diagnosis.Severity, TSeverity::Fail);
     EXPECT_EQ(diagnosis.Summary, "After the run: " + j.Finding);
+}
+
+// The slot example of the inlet figures (200 × 500) completes with θ from −0.015 to 0.993: a little
+// beyond 0…1, so a caution, never a failure.
+TEST(JudgeRun, SlotExampleSlightlyBelowZeroIsACaution)
+{
+    const TObservedRun run = RunInputs(SlotInletExample());
+    ASSERT_TRUE(run.Completed);
+    const TRunJudgement& j = run.Judgement;
+    EXPECT_NEAR(j.Lowest.Theta, -0.0147, 0.0005);
+    EXPECT_NEAR(j.Highest.Theta, 0.993, 0.0005);
+    EXPECT_TRUE(j.LeftRange);
+    EXPECT_FALSE(j.Swamped);
+    EXPECT_EQ(j.Severity, TSeverity::Caution) << j.Finding;
 }
 
 TEST(TimeText, OneDecimalAtLeastThreeAtMost)

@@ -6,12 +6,14 @@
 #include <complex>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "model/diagnostics/diagnosis.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
+#include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_amplification.h"
 #include "tests/model/observed_run.h"
 #include "tests/model/tank_examples.h"
@@ -236,10 +238,13 @@ TEST(AnalyseFigures, ExtremeFiguresGiveAVerdictNotAnException)
 
 namespace {
 
+// A run from its inputs, or from figures given directly where a threshold needs figures no round
+// input gives.
 struct TRunCase {
     const char* Name;
     TTankParameters Params;
     TSchemeVerdict Verdict;
+    std::optional<TSchemeFigures> Figures = {};
 };
 
 void PrintTo(const TRunCase& row, std::ostream* out) { *out << row.Name; }
@@ -271,50 +276,108 @@ TTankParameters FormerExample()
     return p;
 }
 
+// The example tank near the diffusion limit of the scheme (d = 800/TimeDivisions · K/0.5 close
+// to 12/64, Pe 1.25), where the growth over the run climbs by about 0.58 decade per time step
+// fewer, and below a decade by 0.05 per 0.00001 of K: rows on both sides of each growth threshold.
+TTankParameters NearDiffusionLimit(int timeDivisions, float diffusivity = 0.0005f)
+{
+    TTankParameters p = ExampleTank(1000, timeDivisions);
+    p.Diffusivity = diffusivity;
+    return p;
+}
+
 const TRunCase kRunCases[] = {
     {"ExampleTank", ExampleTank(), TSchemeVerdict::Fine},
     {"ExampleTank700", ExampleTank(700, 6000), TSchemeVerdict::Fine},
     {"ExampleTank100", ExampleTank(100, 1000), TSchemeVerdict::OscillationsLikely},
     {"ExampleTankFewSteps", ExampleTank(1000, 1000), TSchemeVerdict::WillOverflow},
-    {"ExampleTankTooFewSteps", ExampleTank(1000, 3000), TSchemeVerdict::Unstable},
+    {"ExampleTankTooFewSteps", ExampleTank(1000, 3000), TSchemeVerdict::Swamped},
     {"ChilledWeir", ChilledTank(1000, 6000), TSchemeVerdict::Fine},
     {"ChilledWeir500", ChilledTank(500, 3000), TSchemeVerdict::OscillationsLikely},
     {"ChilledWeirFewSteps", ChilledTank(500, 200), TSchemeVerdict::WillOverflow},
     {"ReferenceRun", PipeInletExample(20), TSchemeVerdict::OscillationsLikely},
-    {"SlotExample", SlotInletExample(), TSchemeVerdict::Unstable},
+    {"SlotExample", SlotInletExample(), TSchemeVerdict::Unreliable},
     {"FormerExample", FormerExample(), TSchemeVerdict::OscillationsLikely},
     {"HighDiffusivity", With(ExampleTank(100, 200), [](TTankParameters& p) { p.Diffusivity = 0.02f; }), TSchemeVerdict::WillOverflow},
     {"HighDiffusivityManySteps", With(ExampleTank(100, 4000), [](TTankParameters& p) { p.Diffusivity = 0.02f; }), TSchemeVerdict::Fine},
+    // Pe = 1250/TankDivisions about its limit of 2.
+    {"PecletJustWithin", ExampleTank(650, 6000), TSchemeVerdict::Fine},
+    {"PecletJustBeyond", ExampleTank(600, 6000), TSchemeVerdict::OscillationsLikely},
+    // Growth about 0.5 decade (×3): 0.47 and 0.57.
+    {"GrowthJustQuiet", NearDiffusionLimit(4265, 0.0004999f), TSchemeVerdict::Fine},
+    {"GrowthJustRipples", NearDiffusionLimit(4265, 0.00049992f), TSchemeVerdict::SlowGrowth},
+    {"GrowthMidRipples", NearDiffusionLimit(4265, 0.00049996f), TSchemeVerdict::SlowGrowth},
+    // About a decade (×10): 0.96 and 1.54.
+    {"GrowthRipplesBelowADecade", NearDiffusionLimit(4265), TSchemeVerdict::SlowGrowth},
+    {"GrowthJustUnreliable", NearDiffusionLimit(4264), TSchemeVerdict::Unreliable},
+    // About 12 decades: 11.9 and 12.5.
+    {"GrowthUnreliableBelowSwamp", NearDiffusionLimit(4246), TSchemeVerdict::Unreliable},
+    {"GrowthJustSwamped", NearDiffusionLimit(4245), TSchemeVerdict::Swamped},
+    // At |g| of 10^0.5 a step or more: growth plus term scale about 80 decades (79.8 and 80.3), from
+    // the random sweep.
+    {"OverflowMarginJustBelow", {}, TSchemeVerdict::Swamped, TSchemeFigures{0, 100, 132, 0.220264f, 6.57303f, 29.9212f}},
+    {"OverflowMarginJustAbove", {}, TSchemeVerdict::WillOverflow, TSchemeFigures{1, 100, 71, 1.23685f, 1.97216f, 13.0987f}},
 };
 
 }  // namespace
 
 class VerdictAgainstRunTest : public testing::TestWithParam<TRunCase> {};
 
-// What the verdict promises, checked on the real run: "fine" stays within 0…1 up to the
-// tolerance and completes, "will overflow" ends in the overflow.
+// What the verdict promises, checked on the real run: "fine" completes within 0…1 up to the
+// tolerance, ripples stay within −0.1…1.1, and "will fail" ends in an error or comes out beyond
+// −0.1…1.1 ("will overflow" in the overflow).
 TEST_P(VerdictAgainstRunTest, RunKeepsWhatTheVerdictSays)
 {
     const TRunCase& c = GetParam();
-    const TSchemeAnalysis a = AnalyseScheme(c.Params);
-    ASSERT_EQ(a.Verdict, c.Verdict) << a.Reason;
-    const TObservedRun run = RunInputs(c.Params);
-    if (a.Verdict == TSchemeVerdict::Fine) {
+    const TSchemeAnalysis a = c.Figures ? AnalyseFigures(*c.Figures) : AnalyseScheme(c.Params);
+    ASSERT_EQ(a.Verdict, c.Verdict) << FindingName(a.Verdict) << ": " << a.Reason;
+    const TObservedRun run = c.Figures ? RunFigures(*c.Figures) : RunInputs(c.Params);
+    switch (a.Verdict) {
+    case TSchemeVerdict::Fine:
         EXPECT_TRUE(run.Completed);
         EXPECT_FALSE(run.Judgement.LeftRange) << run.Judgement.Finding;
         EXPECT_GE(run.Judgement.Lowest.Theta, -kThetaTolerance);
         EXPECT_LE(run.Judgement.Highest.Theta, 1 + kThetaTolerance);
-    }
-    if (a.Verdict == TSchemeVerdict::WillOverflow) {
-        EXPECT_TRUE(run.Overflowed);
-    }
-    if (a.Verdict == TSchemeVerdict::Unstable) {
-        EXPECT_TRUE(run.Overflowed || run.Judgement.LeftRange) << run.Judgement.Finding;
+        break;
+    case TSchemeVerdict::SlowGrowth:
+        EXPECT_TRUE(run.Completed);
+        EXPECT_FALSE(run.Judgement.Swamped) << run.Judgement.Finding;
+        break;
+    case TSchemeVerdict::WillOverflow: EXPECT_TRUE(run.Overflowed); break;
+    case TSchemeVerdict::Swamped: EXPECT_TRUE(run.Faulted || run.Judgement.Swamped) << run.Judgement.Finding; break;
+    default: EXPECT_NE(SeverityOf(a.Verdict), TSeverity::Fail);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, VerdictAgainstRunTest, testing::ValuesIn(kRunCases),
                          [](const testing::TestParamInfo<TRunCase>& info) { return info.param.Name; });
+
+// The slot example of the inlet figures: its short waves grow ×1600 over the run, yet the run
+// completes with θ from −0.015 to 0.993. Unreliable, a caution, with the steps that mend it.
+TEST(AnalyseScheme, SlotExampleIsUnreliableNotAFailure)
+{
+    const TSchemeAnalysis a = AnalyseScheme(SlotInletExample());
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::Unreliable);
+    EXPECT_EQ(SeverityOf(a.Verdict), TSeverity::Caution);
+    EXPECT_STREQ(FindingName(a.Verdict), "unreliable: the profile oscillates");
+    EXPECT_NE(a.Reason.find("grow ×1"), std::string::npos) << a.Reason;
+    EXPECT_GT(a.RemedyTimeDivisions, 500);
+    const TObservedRun run = RunInputs(SlotInletExample());
+    EXPECT_TRUE(run.Completed);
+    EXPECT_GT(run.Judgement.Lowest.Theta, -kSwampedTheta);
+}
+
+TEST(GrowthFactorText, ReadsAsAFactor)
+{
+    EXPECT_EQ(GrowthFactorText(0), "×1.00");
+    EXPECT_EQ(GrowthFactorText(6.43e-15), "×1.00");
+    EXPECT_EQ(GrowthFactorText(0.5), "×3.16");
+    EXPECT_EQ(GrowthFactorText(1.5), "×31.6");
+    EXPECT_EQ(GrowthFactorText(3), "×1000");
+    EXPECT_EQ(GrowthFactorText(3.2041), "×1600");
+    EXPECT_EQ(GrowthFactorText(0.99999), "×10.0");
+    EXPECT_EQ(GrowthFactorText(57.3), "×10^57");
+}
 
 // What a window shows: the severity for the colour, one line for the status bar, the numbers and
 // the remedy for a tooltip.
@@ -323,8 +386,8 @@ TEST(DiagnoseInputs, OneLineSummaryAndDetailWithNumbersAndRemedy)
     const TDiagnosis overflow = DiagnoseInputs(ExampleTank(1000, 1000));
     const TSchemeAnalysis a = AnalyseScheme(ExampleTank(1000, 1000));
     EXPECT_EQ(overflow.Severity, TSeverity::Fail);
-    EXPECT_EQ(overflow.Summary, "Will fail: will overflow: TimeDivisions " + std::to_string(a.RemedyTimeDivisions) +
-                                    " or more makes the scheme stable");
+    EXPECT_EQ(overflow.Summary, "Will fail, unstable: the run overflows — TimeDivisions " +
+                                    std::to_string(a.RemedyTimeDivisions) + " or more makes the scheme stable");
     EXPECT_NE(overflow.Detail.find("Courant number Co 1, diffusion number d 0.8, cell Péclet number Pe 1.25"),
               std::string::npos)
         << overflow.Detail;
@@ -336,7 +399,13 @@ TEST(DiagnoseInputs, OneLineSummaryAndDetailWithNumbersAndRemedy)
 
     const TDiagnosis input = DiagnoseInputs(ExampleTank(100, 0));
     EXPECT_EQ(input.Severity, TSeverity::Fail);
-    EXPECT_EQ(input.Summary, "Will fail: input: TimeDivisions is 0: the time step divides by it");
+    EXPECT_EQ(input.Summary, "Will fail, an input makes the run fault — TimeDivisions is 0: the time step divides by it");
 
-    for (const TDiagnosis& d : {overflow, fine, input}) EXPECT_EQ(d.Summary.find('\n'), std::string::npos);
+    const TDiagnosis unreliable = DiagnoseInputs(SlotInletExample());
+    EXPECT_EQ(unreliable.Severity, TSeverity::Caution);
+    EXPECT_EQ(unreliable.Summary.rfind("Caution, unreliable: the profile oscillates — TimeDivisions ", 0), 0u)
+        << unreliable.Summary;
+    EXPECT_NE(unreliable.Detail.find("the fastest wave grows ×1"), std::string::npos) << unreliable.Detail;
+
+    for (const TDiagnosis& d : {overflow, fine, input, unreliable}) EXPECT_EQ(d.Summary.find('\n'), std::string::npos);
 }

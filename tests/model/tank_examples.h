@@ -1,7 +1,7 @@
 // Input records of the reference runs the model tests share.
 #pragma once
 
-#include "model/tank_parameters.h"
+#include "model/records/tank_parameters.h"
 
 // Pipe inlet charging 10 -> 40 °C: 3.6 m³/h into 10 m³, 2 m deep, 0.05 m pipe, 100 tank and 1000
 // time divisions. Its figures, profiles and performance figures are the model's reference run.

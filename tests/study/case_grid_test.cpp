@@ -22,8 +22,8 @@ const VariationCase kVariations[] = {
     {"MixedDecimals", "WaterDepth=1:1.5:0.25", TInputField::WaterDepth, {"1.00", "1.25", "1.50"}},
     {"NegativeAcrossZero", "InletTemp=-0.5:0.5:0.5", TInputField::InletTemp, {"-0.5", "0.0", "0.5"}},
     {"OneValue", "Diffusivity=0.0004:0.0004:1", TInputField::Diffusivity, {"0.0004"}},
-    // A list keeps the texts as typed: the window's conversion judges them, case by case.
-    {"ListAsTyped", "LimitTemp=20,abc, 1e1", TInputField::LimitTemp, {"20", "abc", " 1e1"}},
+    // A list keeps the texts as typed, as long as the window's conversion can read them.
+    {"ListAsTyped", "LimitTemp=20,-.5, 1e1", TInputField::LimitTemp, {"20", "-.5", " 1e1"}},
     {"InletNames", "inlettype=pipe,slot,0,1", TInputField::InletType, {"0", "1", "0", "1"}},
 };
 
@@ -56,6 +56,10 @@ TEST(ParseVariation, RefusesWhatCannotBeUsedNamingTheFlag)
         {"InletType=0:1:1", "InletType takes a list"},
         {"InletType=pipe,weir", "InletType is pipe, slot, 0 or 1, not 'weir'"},
         {"TimeDivisions=1:10000000:1", "more than a million values"},
+        {"FlowRate=abc", "'abc' is not a number"},
+        {"FlowRate=2,1.5.0", "'1.5.0' is not a number"},
+        {"TankDivisions=100,1e2", "'1e2' is not a whole number"},
+        {"TimeDivisions=0:1:0.5", "'0.0' is not a whole number"},
     };
     for (const auto& [flag, reason] : refused) {
         try {

@@ -1,5 +1,6 @@
 // A study's table from real runs: rows for completed, refused and faulting cases, the same table
 // whatever the number of workers, and shards that merge into it byte for byte.
+#include "command/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
 
@@ -20,11 +21,12 @@ TTankParameters SmallPipeRun()
     return p;
 }
 
-// Zero tank divisions fault in the node heights, 1001 are refused; x"y is no number.
+// Zero tank divisions fault in the node heights, 1001 are refused; x"y is no number (the flags
+// refuse it, a grid built in code still runs it as the window would).
 TCaseGrid MixedGrid()
 {
-    return TCaseGrid(ShownTexts(SmallPipeRun()),
-                     {ParseVariation("TankDivisions=0,20,1001"), ParseVariation("FlowRate=3.6,x\"y")});
+    return TCaseGrid(ShownFieldTexts(SmallPipeRun()),
+                     {ParseVariation("TankDivisions=0,20,1001"), TVariation{TInputField::FlowRate, {"3.6", "x\"y"}}});
 }
 
 std::string Table(const TCaseGrid& grid, TShard shard, int workers)
@@ -47,22 +49,23 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
     // Case 1: 0 divisions, 3.6 m³/h: the first node height is 0/0.
     EXPECT_EQ(cell(1, "status"), "error");
     EXPECT_EQ(cell(1, "message"), "無効な浮動小数点操作.");
-    EXPECT_EQ(cell(1, "FlowRate"), "3.6") << "read before the fault";
-    EXPECT_EQ(cell(1, "finding"), "will fail: input") << "the diagnostics saw it coming";
+    EXPECT_EQ(cell(1, "flow_rate_m3_per_h"), "3.6") << "read before the fault";
+    EXPECT_EQ(cell(1, "verdict"), "will fail") << "the diagnostics saw it coming";
+    EXPECT_EQ(cell(1, "finding"), "an input makes the run fault");
     EXPECT_EQ(cell(1, "judgement"), "") << "no profiles to judge";
     // Case 2: x"y is not a real number: the message, with its quote, survives the quoting.
     EXPECT_EQ(cell(2, "status"), "error");
     EXPECT_EQ(cell(2, "message"), "'x\"y' は浮動小数点ではありません.");
     EXPECT_NE(records[2].find("\"'x\"\"y' "), std::string::npos) << records[2];
-    EXPECT_EQ(cell(2, "FlowRate"), "");
-    EXPECT_EQ(cell(2, "LimitTemp"), "20") << "read before the failing flow rate";
+    EXPECT_EQ(cell(2, "flow_rate_m3_per_h"), "");
+    EXPECT_EQ(cell(2, "limit_temp_degC"), "20") << "read before the failing flow rate";
     EXPECT_EQ(cell(2, "verdict"), "") << "no verdict on inputs that were not all read";
     // Case 3: a completed run: every figure, and the inputs as stored.
     EXPECT_EQ(cell(3, "status"), "ok");
     EXPECT_EQ(cell(3, "message"), "");
-    EXPECT_EQ(cell(3, "TankDivisions"), "20");
-    EXPECT_EQ(cell(3, "InletType"), "pipe");
-    EXPECT_EQ(cell(3, "WeirWidth"), "") << "a pipe run does not read the weir";
+    EXPECT_EQ(cell(3, "tank_divisions"), "20");
+    EXPECT_EQ(cell(3, "inlet_type"), "pipe");
+    EXPECT_EQ(cell(3, "weir_width_m"), "") << "a pipe run does not read the weir";
     EXPECT_EQ(cell(3, "DepthRatio"), "40");
     EXPECT_NE(cell(3, "Eta2"), "");
     EXPECT_NE(cell(3, "verdict"), "");
@@ -73,7 +76,7 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
     // Case 5: 1001 divisions are refused before anything else is read.
     EXPECT_EQ(cell(5, "status"), "refused");
     EXPECT_EQ(cell(5, "message"), "槽分割数が上限1000を越えています。");
-    EXPECT_EQ(cell(5, "TimeDivisions"), "");
+    EXPECT_EQ(cell(5, "time_divisions"), "");
     EXPECT_EQ(cell(5, "Ar_in"), "");
 }
 
@@ -92,7 +95,7 @@ TEST(SweepTable, AMessageHoldingACommaStaysOneField)
 
 TEST(SweepTable, SameTableForOneWorkerAndForMany)
 {
-    const TCaseGrid grid(ShownTexts(SmallPipeRun()),
+    const TCaseGrid grid(ShownFieldTexts(SmallPipeRun()),
                          {ParseVariation("FlowRate=1:8:1"), ParseVariation("InletSize=0.03:0.09:0.02")});
     EXPECT_EQ(Table(grid, {}, 1), Table(grid, {}, 3));
 }

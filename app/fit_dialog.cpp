@@ -1,0 +1,163 @@
+#include "app/fit_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/fit_plot.h"
+#include "fit/fit_report.h"
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+
+}  // namespace
+
+TFitDialog::TFitDialog(const QString& measurementFile, const QString& caseFolder, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Fit the diffusivity to %1").arg(QFileInfo(measurementFile).fileName()));
+    createWidgets();
+    startFit(measurementFile, caseFolder);
+}
+
+TFitDialog::~TFitDialog() { stopRunning(); }
+
+void TFitDialog::createWidgets()
+{
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, kProgressSteps);
+    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    connect(cancelButton_, &QPushButton::clicked, this, &TFitDialog::cancel);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress_, 1);
+    progressRow->addWidget(cancelButton_);
+
+    plot_ = new QLabel(this);
+    plot_->setMinimumSize(450, 280);
+    plot_->setAlignment(Qt::AlignCenter);
+    figures_ = new QPlainTextEdit(this);
+    figures_->setReadOnly(true);
+    figures_->setMinimumWidth(330);
+    auto* results = new QHBoxLayout;
+    results->addWidget(plot_, 3);
+    results->addWidget(figures_, 2);
+
+    useButton_ = new QPushButton(tr("Put into the diffusivity edit"), this);
+    useButton_->setEnabled(false);
+    connect(useButton_, &QPushButton::clicked, this, [this] {
+        emit DiffusivityChosen(editText_);
+        status_->setText(tr("The diffusivity edit now holds %1 m²/h; press 実行 to run with it.").arg(editText_));
+    });
+    closeButton_ = new QPushButton(tr("Close"), this);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(useButton_);
+    buttons->addWidget(closeButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addLayout(progressRow);
+    layout->addLayout(results, 1);
+    layout->addLayout(buttons);
+    resize(1000, 560);
+}
+
+// The worker has copies of the file names; it reports by queued calls, which Qt drops once the
+// dialog is gone, and the dialog joins it before it goes.
+void TFitDialog::startFit(const QString& measurementFile, const QString& caseFolder)
+{
+    status_->setText(tr("Fitting %1 to the case in %2 …")
+                         .arg(QDir::toNativeSeparators(measurementFile), QDir::toNativeSeparators(caseFolder)));
+    running_ = true;
+    const std::filesystem::path measured = measurementFile.toStdString();
+    const std::filesystem::path folder = caseFolder.toStdString();
+    worker_ = std::jthread([this, measured, folder](std::stop_token stop) {
+        const auto progress = [this](double fraction) {
+            QMetaObject::invokeMethod(
+                this, [this, fraction] { progress_->setValue(static_cast<int>(fraction * kProgressSteps)); },
+                Qt::QueuedConnection);
+        };
+        const auto failed = [this](const QString& why) {
+            QMetaObject::invokeMethod(this, [this, why] { showFailure(why); }, Qt::QueuedConnection);
+        };
+        try {
+            auto run = std::make_shared<const TFitRun>(RunFit(measured, folder, TFitOptions{}, stop, progress));
+            QMetaObject::invokeMethod(this, [this, run] { showFit(run); }, Qt::QueuedConnection);
+        } catch (const EMeasurementFile& error) {
+            failed(tr("The measurement file cannot be used: %1").arg(QString::fromStdString(error.what())));
+        } catch (const EFitCase& error) {
+            failed(tr("The case cannot be fitted: %1").arg(QString::fromStdString(error.what())));
+        } catch (const EFitCancelled&) {
+            failed(tr("Fit cancelled."));
+        } catch (const std::exception& error) {
+            failed(tr("The fit failed: %1").arg(QString::fromStdString(error.what())));
+        }
+    });
+}
+
+void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
+{
+    running_ = false;
+    cancelButton_->setEnabled(false);
+    progress_->setValue(kProgressSteps);
+    const TDiffusivityFit& fit = run->Fit;
+    editText_ = QString::fromStdString(DiffusivityAsEdit(fit.Fit.Diffusivity));
+    QString summary = tr("Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.")
+                          .arg(fit.Fit.Diffusivity, 0, 'g', 4)
+                          .arg(fit.IntervalLow, 0, 'g', 4)
+                          .arg(fit.IntervalHigh, 0, 'g', 4)
+                          .arg(fit.Fit.Rmse, 0, 'g', 3)
+                          .arg(fit.Readings);
+    if (fit.Fit.Edge == TFitEdge::StabilityLimit)
+        summary += QLatin1Char(' ') + tr("The best fit sits at the edge of the range this grid runs stably; %1.")
+                                          .arg(QString::fromStdString(fit.FurtherRemedy));
+    status_->setText(summary);
+    figures_->setPlainText(QString::fromStdString(FitReportLines(run->Case.Read, run->Plan, fit)));
+    const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
+    plot_->setPixmap(picture.scaled(plot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    figures_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    useButton_->setText(tr("Put %1 into the diffusivity edit").arg(editText_));
+    useButton_->setEnabled(true);
+    layout()->activate();  // the button's new text is wider than its old one
+    emit FitEnded();
+}
+
+void TFitDialog::showFailure(const QString& why)
+{
+    running_ = false;
+    cancelButton_->setEnabled(false);
+    status_->setText(why);
+    emit FitEnded();
+}
+
+void TFitDialog::cancel()
+{
+    if (!running_) return;
+    cancelButton_->setEnabled(false);
+    status_->setText(tr("Cancelling after the running model runs …"));
+    worker_.request_stop();
+}
+
+void TFitDialog::reject()
+{
+    stopRunning();
+    QDialog::reject();
+}
+
+void TFitDialog::stopRunning()
+{
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+}

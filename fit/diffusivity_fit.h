@@ -1,0 +1,88 @@
+// The diffusivity that makes the model's charge match a measured one best: the root-mean-square
+// difference over all readings, minimised over log10(D) by Brent's method within the range where
+// the scheme is stable on the case's grid, its 95 % interval from how the misfit grows around the
+// minimum, and the same fit on the next finer grid.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "fit/tank_sampling.h"
+#include "model/diagnostics/scheme_analysis.h"
+#include "model/records/tank_parameters.h"
+
+struct TFitOptions {
+    double LowestDiffusivity = 1e-6;  // m²/h, the search's range before the stability limits
+    double HighestDiffusivity = 1;
+    int Workers = 0;                  // evaluations at once; 0: every core
+    bool CheckFinerGrid = true;
+};
+
+// Where the best fit sits within the range searched.
+enum class TFitEdge {
+    Inside,
+    SearchBound,     // at LowestDiffusivity or HighestDiffusivity
+    StabilityLimit,  // at the end of the range where the scheme is stable on this grid
+};
+
+struct TSensorMisfit {
+    TSensor Sensor;
+    int Readings = 0;
+    double Rmse = 0;  // °C
+    double Bias = 0;  // mean of modelled − measured, °C
+};
+
+// The fit on one grid.
+struct TGridFit {
+    std::int32_t TankDivisions = 0;
+    std::int32_t TimeDivisions = 0;
+    double Diffusivity = 0;  // m²/h, as the run uses it (single precision)
+    double Rmse = 0;
+    double StableLow = 0;    // the range searched: the stable part of the options' range
+    double StableHigh = 0;
+    bool LowIsStabilityLimit = false;
+    bool HighIsStabilityLimit = false;
+    TFitEdge Edge = TFitEdge::Inside;
+    bool AtHighEnd = false;  // with Edge other than Inside: which end
+};
+
+struct TDiffusivityFit {
+    TGridFit Fit;
+    std::int64_t Readings = 0;
+    // The 95 % interval: every D with n·ln(SSE(D)/SSE_min) ≤ 3.84. An end that is "open" is where
+    // the searched range ended before the misfit grew that much.
+    double IntervalLow = 0;
+    double IntervalHigh = 0;
+    bool IntervalLowOpen = false;
+    bool IntervalHighOpen = false;
+    // At a stability limit: the grid the diagnostics propose for a diffusivity just beyond it
+    // (0 where that input needs no change), and its remedy sentence.
+    std::int32_t FurtherTankDivisions = 0;
+    std::int32_t FurtherTimeDivisions = 0;
+    std::string FurtherRemedy;
+    TSchemeAnalysis Verdict;          // of the case with the fitted diffusivity
+    std::vector<double> Modelled;     // °C, for each reading of the plan
+    std::vector<TSensorMisfit> Sensors;
+    int WorstSensor = 0;              // index into Sensors: largest RMSE
+    bool FinerChecked = false;
+    TGridFit Finer;                   // the same fit on the next finer stable grid
+    std::string FinerNote;            // why the finer grid could not be fitted, when it was tried
+    int Evaluations = 0;              // runs of the model
+};
+
+// Why a case cannot be fitted at all (no stable diffusivity on its grid, no temperature rise).
+class EFitCase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fraction done, 0 … 1; called from any of the fit's threads, one call at a time.
+using TFitProgress = std::function<void(double fraction)>;
+
+// Throws EFitCase, or EFitCancelled once `stop` asks to stop (the running evaluations end first).
+TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan& plan, const TFitOptions& options = {},
+                               std::stop_token stop = {}, const TFitProgress& progress = nullptr);

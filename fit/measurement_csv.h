@@ -1,0 +1,44 @@
+// A charging test as a data logger exports it: a header row `time_h,<height>,<height>,…`, then
+// one row per moment, hours since charging began and one temperature in °C per sensor, the
+// sensor's column headed by its height above the tank bottom in metres. Comma-separated, '.'
+// decimals, empty cells for missing readings, UTF-8 with or without BOM, CR LF or LF.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TSensor {
+    std::string Label;  // the header cell as written, "2.25"
+    double Height = 0;  // m above the tank bottom
+    int Column = 0;     // from 1, as a spreadsheet counts
+};
+
+struct TReading {
+    double TimeHours = 0;
+    int Sensor = 0;  // index into TMeasurements::Sensors
+    double Temperature = 0;  // °C
+    int Line = 0;            // from 1
+};
+
+struct TMeasurements {
+    std::vector<TSensor> Sensors;
+    std::vector<TReading> Readings;  // in the file's order, row by row
+};
+
+// What makes a file unusable, with where it is: Line and Column count from 1 (Column 0 when the
+// fault is not in one cell). what() is the one line for the user.
+class EMeasurementFile : public std::runtime_error {
+public:
+    EMeasurementFile(int line, int column, const std::string& reason);
+    int Line;
+    int Column;
+};
+
+// Throws EMeasurementFile for a file that cannot be used as a whole; a missing cell is no fault.
+TMeasurements ParseMeasurementCsv(std::string_view text);
+
+// The same from a file; one that cannot be read throws EMeasurementFile at line 0.
+TMeasurements ReadMeasurementFile(const std::filesystem::path& file);

@@ -1,0 +1,44 @@
+// The model sampled where and when the sensors read: the readings that lie within the run and the
+// water, each tied to the two steps and the two nodes around it, and one run of the model that
+// yields the modelled temperature of every reading.
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "fit/measurement_csv.h"
+#include "model/records/tank_parameters.h"
+
+// A reading the model can be compared with, in the model's own coordinates; the model is sampled
+// linearly between the steps and between the nodes around it, on whatever grid it runs.
+struct TSampledReading {
+    TReading Reading;
+    double TimeFraction = 0;   // t* = time · FlowRate / TankVolume
+    double FromInlet = 0;      // distance from the inlet end as a fraction of the water depth
+};
+
+struct TSamplingPlan {
+    std::vector<TSensor> Sensors;
+    std::vector<TSampledReading> Readings;
+    std::vector<std::string> LeftOut;  // one line for each thing left out and why
+};
+
+// Places the readings in the case's tank. Node i lies i spacings from the inlet end, which is at the
+// top when the inlet water is warmer than the tank, as the chart and the CSV export draw it.
+// Sensors outside 0 … WaterDepth and readings past the run (t* > 1) are left out and named in
+// LeftOut. Throws EMeasurementFile when no reading is left.
+TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& measurements);
+
+// Thrown out of ModelledTemperatures when the stop token asks to stop.
+struct EFitCancelled {};
+
+// Runs the model on `tank` (its own grid and diffusivity) and returns the modelled temperature in °C of
+// each reading of `plan`, in its order. Throws the model's arithmetic errors (platform/errors.h)
+// when the run faults, EFitCancelled when asked to stop.
+std::vector<double> ModelledTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
+                                         std::stop_token stop = {});
+
+// Σ (modelled − measured)².
+double SquaredMisfit(const TSamplingPlan& plan, const std::vector<double>& modelled);

@@ -1,0 +1,113 @@
+// The window's fit dialog on Qt's offscreen platform: a charge measured from the model itself is
+// fitted in the background, the figures and the plot shown, the diffusivity offered for the edit;
+// 中止 stops a long fit; an unusable file is named with its line and column.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/fit_dialog.h"
+#include "files/parameter_file.h"
+#include "tests/fit/synthetic_charge.h"
+
+namespace {
+
+constexpr int kFitWaitMs = 120000;
+
+std::string CsvOf(const TMeasurements& measured)
+{
+    std::string csv = "time_h";
+    for (const TSensor& sensor : measured.Sensors) csv += "," + sensor.Label;
+    csv += "\r\n";
+    const std::size_t sensors = measured.Sensors.size();
+    for (std::size_t r = 0; r < measured.Readings.size(); r += sensors) {
+        csv += std::to_string(measured.Readings[r].TimeHours);
+        for (std::size_t s = 0; s < sensors; ++s) csv += "," + std::to_string(measured.Readings[r + s].Temperature);
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+class FitDialogTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    // A case folder with ts.dat for `tank` and a measurement file with `text`.
+    QString Prepare(const TTankParameters& tank, const std::string& text)
+    {
+        EXPECT_TRUE(SaveParameters(tank, nullptr, folder_.path().toStdString()));
+        const QString file = folder_.filePath(QStringLiteral("charge.csv"));
+        std::ofstream(file.toStdString(), std::ios::binary) << text;
+        return file;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(FitDialogTest, FitsInTheBackgroundAndOffersTheDiffusivity)
+{
+    const TTankParameters truth = ExampleTank(0, 100, 1000, 0.003f);
+    TTankParameters typed = truth;
+    typed.Diffusivity = 0.0005f;
+    TSyntheticCharge charge;
+    charge.NoiseDegC = 0.05;
+    const QString file = Prepare(typed, CsvOf(MeasureCharge(truth, charge)));
+
+    TFitDialog dialog(file, folder_.path());
+    QSignalSpy ended(&dialog, &TFitDialog::FitEnded);
+    QSignalSpy chosen(&dialog, &TFitDialog::DiffusivityChosen);
+    dialog.show();
+    EXPECT_TRUE(dialog.Running());
+    EXPECT_FALSE(dialog.UseButton()->isEnabled());
+    ASSERT_TRUE(ended.wait(kFitWaitMs));
+
+    EXPECT_FALSE(dialog.Running());
+    EXPECT_EQ(dialog.Progress()->value(), dialog.Progress()->maximum());
+    const QString figures = dialog.Figures()->toPlainText();
+    const qsizetype at = figures.indexOf(QStringLiteral("diffusivity_m2_per_h: "));
+    ASSERT_GE(at, 0) << figures.toStdString();
+    const double fitted = figures.mid(at + 22).section(QLatin1Char('\n'), 0, 0).toDouble();
+    EXPECT_NEAR(fitted / 0.003, 1, 0.02);
+    ASSERT_FALSE(dialog.Plot()->pixmap().isNull());
+    EXPECT_GT(dialog.Plot()->pixmap().width(), 100);
+
+    ASSERT_TRUE(dialog.UseButton()->isEnabled());
+    QTest::mouseClick(dialog.UseButton(), Qt::LeftButton);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().toString(), QStringLiteral("0.0030"));
+}
+
+TEST_F(FitDialogTest, CancelStopsALongFit)
+{
+    // 1000 × 400 000: minutes for one model run; cancelled in its first steps.
+    const TTankParameters tank = ExampleTank(0, 1000, 400000, 0.0005f);
+    const QString file = Prepare(tank, "time_h,1.25\r\n5,30\r\n10,45\r\n");
+    TFitDialog dialog(file, folder_.path());
+    QSignalSpy ended(&dialog, &TFitDialog::FitEnded);
+    dialog.show();
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(ended.wait(kFitWaitMs));
+    EXPECT_FALSE(dialog.Running());
+    EXPECT_EQ(dialog.Status()->text(), QStringLiteral("Fit cancelled."));
+    EXPECT_FALSE(dialog.UseButton()->isEnabled());
+}
+
+TEST_F(FitDialogTest, UnusableFileIsNamedWithLineAndColumn)
+{
+    const QString file = Prepare(ExampleTank(0, 100, 1000, 0.0005f), "time_h,2.25,1.25\r\n0,15,15\r\n1,16,abc\r\n");
+    TFitDialog dialog(file, folder_.path());
+    QSignalSpy ended(&dialog, &TFitDialog::FitEnded);
+    ASSERT_TRUE(ended.wait(kFitWaitMs));
+    EXPECT_TRUE(dialog.Status()->text().contains(QStringLiteral("line 3, column 3: \"abc\" is no temperature")))
+        << dialog.Status()->text().toStdString();
+    EXPECT_FALSE(dialog.UseButton()->isEnabled());
+}
+
+}  // namespace
