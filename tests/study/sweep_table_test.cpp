@@ -83,7 +83,7 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
 // A flow rate typed with a decimal comma: its message holds the comma and must stay one field.
 TEST(SweepTable, AMessageHoldingACommaStaysOneField)
 {
-    const TCaseGrid grid(ShownTexts(SmallPipeRun()), {TVariation{TInputField::FlowRate, {"1,5"}}});
+    const TCaseGrid grid(ShownFieldTexts(SmallPipeRun()), {TVariation{TInputField::FlowRate, {"1,5"}}});
     const std::vector<std::string> records = CsvRecords(Table(grid, {}, 1));
     ASSERT_EQ(records.size(), 2u);
     const std::vector<std::string> header = CsvFields(records[0]);
