@@ -3,11 +3,15 @@
 #include <csignal>
 #include <iostream>
 
+#include <QDateTime>
+#include <QDir>
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 #include "app/form1.h"
 #include "files/parameter_file.h"
+#include "app/run_report.h"
 #include "files/run_csv.h"
 #include "platform/widgets/form.h"
 #include "command/run_cancelled.h"
@@ -50,9 +54,9 @@ int StatusOf(TRunEnd end)
 }
 
 // What the window shows at start-up: ts.dat of the working folder, or empty edits without it.
-TFormInputs InputsAtStartUp(TTankParameters& parameters)
+TFormInputs InputsAtStartUp(TTankParameters& parameters, const std::filesystem::path& folder)
 {
-    if (!LoadParameters(parameters, PrintLine)) return {};
+    if (!LoadParameters(parameters, PrintLine, folder)) return {};
     const TShownInputs shown = InputsShowing(parameters);
     if (!shown.Refusal.empty()) PrintLine(shown.Refusal);
     return FormInputsShowing(shown);
@@ -67,7 +71,7 @@ int RunBatch(TTankParameters& parameters, TTankResults& results, const TBatchOut
 
     TFormInputs typed;
     try {
-        typed = InputsAtStartUp(parameters);
+        typed = InputsAtStartUp(parameters, outputs.Folder);
     } catch (const std::exception& error) {
         toStandardError(ErrorReportText(error));
         return kBatchError;
@@ -75,6 +79,7 @@ int RunBatch(TTankParameters& parameters, TTankResults& results, const TBatchOut
     TImageCanvas surface = FormSurface(kFormClientWidth, kFormClientHeight, kFormFontFace, kFormFontPixelHeight);
 
     TRunSurroundings around;
+    around.Folder = outputs.Folder;
     around.FiguresMemo = PrintLine;
     around.StatusMemo = PrintLine;
     around.Surface = &surface;
@@ -100,6 +105,16 @@ int RunBatch(TTankParameters& parameters, TTankResults& results, const TBatchOut
     if (!outputs.CsvFile.empty() && report.Finished && !WriteRunCsv(outputs.CsvFile, *report.Finished)) {
         std::cerr << "The results could not be saved as " << outputs.CsvFile << "." << std::endl;
         noteUnwritten();
+    }
+    if (!outputs.ReportFile.empty() && report.Finished) {
+        const QString folder = QDir(QString::fromStdString(outputs.Folder)).absolutePath();
+        const THistoryEntry entry =
+            MakeHistoryEntry(1, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(), folder.toStdString(),
+                             *report.Finished);
+        if (!TReportPage(entry, {folder, QDateTime::currentDateTime()}).WritePdf(QString::fromStdString(outputs.ReportFile))) {
+            std::cerr << "The report could not be saved as " << outputs.ReportFile << "." << std::endl;
+            noteUnwritten();
+        }
     }
     return status;
 }

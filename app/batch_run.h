@@ -14,6 +14,8 @@ enum TBatchStatus { kBatchCompleted = 0, kBatchError = 1, kBatchRefused = 2, kBa
 struct TBatchOutputs {
     std::string ChartFile;  // empty: no chart image
     std::string CsvFile;    // empty: no CSV tables
+    std::string ReportFile;  // empty: no PDF report
+    std::string Folder = ".";  // the case folder: its ts.dat is read, the run's files go there
 };
 
 // Needs a QApplication.

@@ -31,7 +31,7 @@ void PrintInputs(std::ostream& out, const TTankParameters& p)
     }
 }
 
-void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
+void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a, const TCheckWording& wording)
 {
     if (a.FiguresKnown) {
         out << "ar_in: " << Exact(a.Figures.Ar_in) << "\n"
@@ -50,9 +50,9 @@ void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
     }
     if (a.FaultStep != 0) out << "fault_step: " << a.FaultStep << "\n";
     out << "verdict: " << SeverityName(SeverityOf(a.Verdict)) << "\n"
-        << "finding: " << FindingName(a.Verdict) << "\n"
-        << "reason: " << a.Reason << "\n";
-    if (!a.Remedy.empty()) out << "remedy: " << a.Remedy << "\n";
+        << "finding: " << (wording.Finding ? wording.Finding(a) : FindingName(a.Verdict)) << "\n"
+        << "reason: " << (wording.Reason ? wording.Reason(a) : a.Reason) << "\n";
+    if (!a.Remedy.empty()) out << "remedy: " << (wording.Remedy ? wording.Remedy(a) : a.Remedy) << "\n";
     if (a.RemedyTankDivisions != 0) out << "remedy_tank_divisions: " << a.RemedyTankDivisions << "\n";
     if (a.RemedyTimeDivisions != 0) out << "remedy_time_divisions: " << a.RemedyTimeDivisions << "\n";
 }
@@ -76,7 +76,7 @@ std::string StopLine(const TParameterReadStop& stop)
 
 }  // namespace
 
-int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder)
+int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder, const TCheckWording& wording)
 {
     TTankParameters loaded;
     std::vector<std::string> statusLines;
@@ -101,7 +101,7 @@ int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& 
 
     const TSchemeAnalysis analysis = AnalyseScheme(read);
     PrintInputs(out, read);
-    PrintAnalysis(out, analysis);
+    PrintAnalysis(out, analysis, wording);
     out.flush();
     switch (SeverityOf(analysis.Verdict)) {
     case TSeverity::Fine: return kCheckFine;

@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 
+#include "app/diagnosis_wording.h"
 #include "app/form1.h"
 #include "platform/errors.h"
 #include "command/input_phase.h"
@@ -43,35 +44,59 @@ TDiagnosticsIndicator::TDiagnosticsIndicator(TForm1& form, QWidget* parent) : QL
         connect(item, &QRadioButton::toggled, this, restart);
 }
 
-void TDiagnosticsIndicator::ShowInputVerdict() { show(diagnoseTypedInputs()); }
+void TDiagnosticsIndicator::ShowInputVerdict() { show(wordTypedInputs()); }
 
 void TDiagnosticsIndicator::ShowRunJudgement(const TFinishedRun& run)
 {
-    show(DiagnoseRun(run.Parameters, run.Results, run.Tally));
+    show(RunDiagnosisWords(DiagnoseRun(run.Parameters, run.Results, run.Tally)));
 }
 
-// The edits read as the run would read them, on a record of their own.
-TDiagnosis TDiagnosticsIndicator::diagnoseTypedInputs() const
+QString TDiagnosticsIndicator::RemedyForTypedInputs() const
+{
+    TTankParameters read;
+    if (!readTypedInputs(read)) return {};
+    return RemedyWords(AnalyseScheme(read));
+}
+
+// The edits read as the run would read them, on a record of their own. False when the reading
+// ends in a conversion error, which `error` then tells.
+bool TDiagnosticsIndicator::readTypedInputs(TTankParameters& read, std::string* error) const
 {
     TFormInputs typed = form_.TypedInputs();
-    TTankParameters read;
     TInputPhase phase;
     try {
         ReadInputs(typed, read, phase);
-    } catch (const EConvertError& error) {
-        return {TSeverity::Fail, "Will fail: an input is not a number",
-                "The run will stop at once: " + ErrorReportText(error)};
+    } catch (const EConvertError& fault) {
+        if (error != nullptr) *error = ErrorReportText(fault);
+        return false;
     }
-    return DiagnoseInputs(read);
+    return true;
 }
 
-void TDiagnosticsIndicator::show(const TDiagnosis& diagnosis)
+TDiagnosisWords TDiagnosticsIndicator::wordTypedInputs() const
 {
-    severity_ = diagnosis.Severity;
-    const TSeverityLook look = LookOf(diagnosis.Severity);
+    TTankParameters read;
+    std::string error;
+    if (readTypedInputs(read, &error)) return InputDiagnosisWords(AnalyseScheme(read));
+    TDiagnosisWords words;
+    words.Severity = TSeverity::Fail;
+    words.Essential = SeverityWords(TSeverity::Fail);
+    words.Summary = tr("Will fail: an input is not a number");
+    words.Detail = tr("The run will stop at once: %1").arg(QString::fromStdString(error));
+    return words;
+}
+
+// The essential part always shows; the rest where it fits, and the whole in the tooltip.
+void TDiagnosticsIndicator::show(const TDiagnosisWords& words)
+{
+    severity_ = words.Severity;
+    const TSeverityLook look = LookOf(words.Severity);
     setStyleSheet(QString::fromLatin1(look.Style));
-    const QString summary = QString::fromStdString(diagnosis.Summary);
-    setText(fontMetrics().elidedText(summary, Qt::ElideRight, maximumWidth() - 10));
-    setToolTip(QStringLiteral("%1\n\n%2").arg(summary, QString::fromStdString(diagnosis.Detail)));
+    const int room = maximumWidth() - 10;
+    const QFontMetrics metrics = fontMetrics();
+    if (metrics.horizontalAdvance(words.Summary) <= room) setText(words.Summary);
+    else if (metrics.horizontalAdvance(words.Essential) <= room) setText(words.Essential);
+    else setText(SeverityWords(words.Severity));
+    setToolTip(QStringLiteral("%1\n\n%2").arg(words.Summary, words.Detail));
     setAccessibleDescription(QString::fromLatin1(look.Word));
 }

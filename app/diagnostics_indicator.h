@@ -11,8 +11,11 @@
 #include "model/diagnostics/diagnosis.h"
 
 class TForm1;
+struct TDiagnosisWords;
 
 class TDiagnosticsIndicator : public QLabel {
+    Q_OBJECT
+
 public:
     // Shows nothing until the first verdict: call ShowInputVerdict once it has its width.
     TDiagnosticsIndicator(TForm1& form, QWidget* parent);
@@ -24,9 +27,14 @@ public:
 
     TSeverity Severity() const { return severity_; }
 
+    // The diagnostics' remedy for what the edits hold now, in the user's words; empty when they
+    // propose none or an edit is no number.
+    QString RemedyForTypedInputs() const;
+
 private:
-    void show(const TDiagnosis& diagnosis);
-    TDiagnosis diagnoseTypedInputs() const;
+    void show(const TDiagnosisWords& words);
+    TDiagnosisWords wordTypedInputs() const;
+    bool readTypedInputs(TTankParameters& read, std::string* error = nullptr) const;
 
     TForm1& form_;
     QTimer typingPause_;

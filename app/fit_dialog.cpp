@@ -35,7 +35,7 @@ void TFitDialog::createWidgets()
     status_->setWordWrap(true);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, kProgressSteps);
-    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    cancelButton_ = new QPushButton(tr("Abort"), this);
     connect(cancelButton_, &QPushButton::clicked, this, &TFitDialog::cancel);
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(progress_, 1);

@@ -105,8 +105,17 @@ void TForm1::connectCommands()
 
 void TForm1::loadInputs()
 {
-    if (LoadParameters(parameters_, [this](const std::string& line) { Memo2->Append(line); }, setup_.Folder))
-        ShowParameters();
+    const LineSink toStatusMemo = [this](const std::string& line) { Memo2->Append(line); };
+    parametersLoaded_ = setup_.ParameterFile.empty() ? LoadParameters(parameters_, toStatusMemo, setup_.Folder)
+                                                     : LoadParameterFile(parameters_, toStatusMemo, setup_.ParameterFile);
+    if (parametersLoaded_) ShowParameters();
+}
+
+void TForm1::OpenCase(const std::filesystem::path& folder, const std::filesystem::path& parameterFile)
+{
+    setup_.Folder = folder;
+    setup_.ParameterFile = parameterFile;
+    loadInputs();
 }
 
 void TForm1::ShowParameters()

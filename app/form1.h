@@ -31,6 +31,9 @@ inline constexpr int kFormFontPixelHeight = 12;
 // What the window needs from whoever starts it.
 struct TFormSetup {
     std::filesystem::path Folder = ".";  // where ts.dat, ts.out and ondo.out live
+    // The parameter file read at start-up; empty: ts.dat of the folder. A file of another name is
+    // only read: runs store ts.dat beside it.
+    std::filesystem::path ParameterFile;
     LineSink MemoEcho;                   // told every line appended to either memo
     ErrorReporter ReportError;           // empty: the message box
     TModelRunner RunModel;               // empty: RunTankModel, right here
@@ -76,8 +79,18 @@ public:
     void Button1Click();
     void ShowParameters();
 
+    // The case the form works on: its folder, where runs write their files.
+    const std::filesystem::path& Folder() const { return setup_.Folder; }
+    // Works on another case from now on: loads `parameterFile` (empty: ts.dat of the folder) and
+    // shows it exactly as at start-up. The caller has made sure the file reads.
+    void OpenCase(const std::filesystem::path& folder, const std::filesystem::path& parameterFile = {});
+    // Only changes where the next run writes; the inputs stay as they are.
+    void SetFolder(const std::filesystem::path& folder) { setup_.Folder = folder; }
+
     // How the last click on the run button ended; empty before the first.
     const std::optional<TRunReport>& LastRun() const { return lastRun_; }
+    // Whether ts.dat was there to show at start-up.
+    bool ParametersLoaded() const { return parametersLoaded_; }
 
     // The inputs as texts, and back: Edit<n> is EditNumbered(n).
     TFormInputs TypedInputs() const;
@@ -98,4 +111,5 @@ private:
     TFormSetup setup_;
     std::array<TEdit*, kInputEditCount> edits_{};
     std::optional<TRunReport> lastRun_;
+    bool parametersLoaded_ = false;
 };

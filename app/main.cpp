@@ -1,18 +1,22 @@
 // Thermocline: the temperature distribution in, and the efficiency of, a thermally stratified
 // heat-storage tank charged through a pipe or a slot inlet. Run with --help for the two modes.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/batch_run.h"
 #include "app/check_mode.h"
+#include "app/diagnosis_wording.h"
 #include "app/command_line.h"
 #include "app/fit_command.h"
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/headless_process.h"
+#include "app/ui_language.h"
 #include "app/window_run.h"
 #include "model/records/tank_parameters.h"
 #include "model/records/tank_results.h"
@@ -37,6 +41,23 @@ struct TProgramRecords {
     TTankResults Results;
 };
 
+// --check needs no display; in Japanese its finding, reason and remedy are worded as the status
+// bar words them, through the translations a core application carries.
+int RunCheckInUiLanguage(const std::filesystem::path& folder)
+{
+    if (UiLanguage() == TUiLanguage::English) return RunCheck(std::cout, std::cerr, folder);
+    static int argc = 1;
+    static char name[] = "thermocline";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    InstallUiTranslations(application);
+    TCheckWording wording;
+    wording.Finding = [](const TSchemeAnalysis& a) { return FindingWords(a.Verdict).toStdString(); };
+    wording.Reason = [](const TSchemeAnalysis& a) { return ReasonWords(a).toStdString(); };
+    wording.Remedy = [](const TSchemeAnalysis& a) { return RemedyWords(a).toStdString(); };
+    return RunCheck(std::cout, std::cerr, folder, wording);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -58,7 +79,7 @@ int main(int argc, char** argv)
         std::cerr << UsageLine() << std::endl;
         return kUsageError;
     case TProgramMode::Check:
-        return RunCheck(std::cout, std::cerr);
+        return RunCheckInUiLanguage(command.CasePath.empty() ? "." : command.CasePath);
     case TProgramMode::Batch:
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         KeepStandardErrorForReports();
@@ -72,10 +93,12 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    InstallUiTranslations(application);
     if (command.DesktopFolder && !EnterDesktopFolder(DesktopFolder(), InstalledExampleFile()))
         std::cerr << "thermocline: cannot use " << DesktopFolder().toStdString() << "; working in the current folder." << std::endl;
     const auto records = std::make_unique<TProgramRecords>();
     if (command.Mode == TProgramMode::Batch)
-        return RunBatch(records->Parameters, records->Results, {command.ChartFile, command.CsvFile});
-    return RunWindow(records->Parameters, records->Results);
+        return RunBatch(records->Parameters, records->Results,
+                        {command.ChartFile, command.CsvFile, command.ReportFile, command.CasePath.empty() ? "." : command.CasePath});
+    return RunWindow(records->Parameters, records->Results, command.CasePath);
 }

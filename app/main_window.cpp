@@ -9,14 +9,22 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
+#include <QTime>
 #include <QStatusBar>
 #include <QStyle>
 
+#include "app/case_folder.h"
 #include "app/diagnostics_indicator.h"
+#include "app/run_history_dock.h"
 #include "app/study_dialog.h"
 #include "app/fit_dialog.h"
+#include "app/input_help.h"
+#include "app/manual.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "platform/widgets/error_report.h"
@@ -29,6 +37,7 @@ constexpr int kEditColumn = 498;
 
 constexpr int kProgressUpdatesPerSecond = 4;
 constexpr int kDiagnosticsWidth = 200;
+constexpr int kCaseLabelWidth = 110;
 
 QString Clock(std::chrono::steady_clock::duration span)
 {
@@ -41,18 +50,35 @@ QString Clock(std::chrono::steady_clock::duration span)
 
 }  // namespace
 
-TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFormSetup setup)
-    : reportError_(setup.ReportError)
+TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFormSetup setup,
+                         const QString& settingsFile)
+    : parameters_(parameters),
+      settings_(settingsFile.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Thermocline"), QStringLiteral("thermocline"))
+                                       : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
+      reportError_(setup.ReportError)
 {
     setup.RunModel = controller_.Runner();
+    const std::filesystem::path otherName = setup.ParameterFile;
     form_ = new TForm1(parameters, results, std::move(setup));
     createForm();
     makeLabelsReadable();
     createActions();
     createMenus();
     createStatusBar();
+    addToolTips();
+    createHistory();
     placeOnScreen();
+    showCase();
+    if (!otherName.empty()) noteOnlyRead(otherName);
+    if (!form_->ParametersLoaded())
+        QTimer::singleShot(0, this, [this] {
+            showNotice(tr("No ts.dat here: open a case, or type the values and press 実行."),
+                       tr("Each run writes ts.dat into the case folder %1.")
+                           .arg(QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string()))));
+        });
 }
+
+TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::createForm()
 {
@@ -72,48 +98,105 @@ void TMainWindow::makeLabelsReadable()
 
 void TMainWindow::createActions()
 {
-    saveChartAction_ = new QAction(QStringLiteral("図をPNGで保存(&P)…"), this);
+    openAction_ = new QAction(tr("&Open…"), this);
+    openAction_->setShortcut(QKeySequence::Open);
+    connect(openAction_, &QAction::triggered, this, &TMainWindow::askCaseFile);
+    saveCaseAction_ = new QAction(tr("Save &As…"), this);
+    saveCaseAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    connect(saveCaseAction_, &QAction::triggered, this, &TMainWindow::askCaseFolder);
+    reportAction_ = new QAction(tr("Save &Report as PDF…"), this);
+    reportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    reportAction_->setEnabled(false);  // until a run has finished
+    connect(reportAction_, &QAction::triggered, this, &TMainWindow::askReportFile);
+    printAction_ = new QAction(tr("&Print…"), this);
+    printAction_->setShortcut(QKeySequence::Print);
+    printAction_->setEnabled(false);
+    connect(printAction_, &QAction::triggered, this, &TMainWindow::printReport);
+
+    saveChartAction_ = new QAction(tr("Save chart as &PNG…"), this);
     saveChartAction_->setShortcut(QKeySequence::Save);
     connect(saveChartAction_, &QAction::triggered, this, &TMainWindow::askChartFile);
 
-    saveCsvAction_ = new QAction(QStringLiteral("結果をCSVで保存(&C)…"), this);
+    saveCsvAction_ = new QAction(tr("Save results as &CSV…"), this);
     saveCsvAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveCsvAction_->setEnabled(false);  // until a run has finished
     connect(saveCsvAction_, &QAction::triggered, this, &TMainWindow::askCsvFile);
 
-    quitAction_ = new QAction(QStringLiteral("終了(&X)"), this);
+    quitAction_ = new QAction(tr("E&xit"), this);
     quitAction_->setShortcut(QKeySequence::Quit);
     connect(quitAction_, &QAction::triggered, this, &QWidget::close);
 
-    runAction_ = new QAction(QStringLiteral("実行(&R)"), this);
+    runAction_ = new QAction(tr("&Run"), this);
     runAction_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(runAction_, &QAction::triggered, form_->Button1, &QPushButton::click);
 
-    cancelAction_ = new QAction(QStringLiteral("中止(&A)"), this);
+    cancelAction_ = new QAction(tr("&Abort"), this);
     cancelAction_->setShortcut(QKeySequence(Qt::Key_Escape));
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, &controller_, &TRunController::Cancel);
 
-    studyAction_ = new QAction(QStringLiteral("パラメータスタディ…"), this);
+    studyAction_ = new QAction(tr("Parameter study…"), this);
     studyAction_->setShortcut(QKeySequence(Qt::Key_F6));
     connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
-    fitAction_ = new QAction(QStringLiteral("実測に合わせる(&M)…"), this);
+    fitAction_ = new QAction(tr("&Match a measurement…"), this);
     connect(fitAction_, &QAction::triggered, this, &TMainWindow::fitToMeasurement);
+
+    manualAction_ = new QAction(tr("&Manual"), this);
+    manualAction_->setShortcut(QKeySequence::HelpContents);
+    connect(manualAction_, &QAction::triggered, this, &TMainWindow::OpenManual);
+    aboutAction_ = new QAction(tr("&About Thermocline"), this);
+    connect(aboutAction_, &QAction::triggered, this, &TMainWindow::showAbout);
 }
 
 void TMainWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(openAction_);
+    recentMenu_ = file->addMenu(tr("Recent &Cases"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TMainWindow::fillRecentMenu);
+    fillRecentMenu();
+    file->addAction(saveCaseAction_);
+    file->addSeparator();
     file->addAction(saveChartAction_);
     file->addAction(saveCsvAction_);
+    file->addAction(reportAction_);
+    file->addAction(printAction_);
     file->addSeparator();
     file->addAction(quitAction_);
-    QMenu* run = menuBar()->addMenu(QStringLiteral("計算(&C)"));
+    QMenu* run = menuBar()->addMenu(tr("&Calculation"));
     run->addAction(runAction_);
     run->addAction(cancelAction_);
     run->addSeparator();
     run->addAction(studyAction_);
     run->addAction(fitAction_);
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    historyAction_ = new QAction(tr("&History"), this);
+    historyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    historyAction_->setCheckable(true);
+    view->addAction(historyAction_);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(manualAction_);
+    help->addAction(aboutAction_);
+}
+
+// Beside the form, outside its client area; hidden until 表示 → 履歴 asks for it.
+void TMainWindow::createHistory()
+{
+    history_ = new TRunHistoryDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, history_);
+    history_->hide();
+    connect(historyAction_, &QAction::toggled, history_, &QWidget::setVisible);
+    connect(history_, &QDockWidget::visibilityChanged, historyAction_, [this](bool visible) {
+        if (!isMinimized()) historyAction_->setChecked(visible);
+    });
+    history_->OnInputsChosen = [this](const THistoryEntry& entry) {
+        if (controller_.IsRunning()) return;
+        TFormInputs typed = form_->TypedInputs();
+        TypeFieldTexts(typed, ShownFieldTexts(entry.Run.Parameters));
+        form_->ShowTypedInputs(typed);
+        note(tr("Inputs of run %1 put back; press F5 to run them").arg(entry.Number));
+    };
+    history_->OnSaveCsv = [this] { askHistoryFile(); };
 }
 
 void TMainWindow::createStatusBar()
@@ -123,8 +206,14 @@ void TMainWindow::createStatusBar()
     diagnostics_->ShowInputVerdict();
     statusBar()->addWidget(diagnostics_);
     progressLabel_ = new QLabel(this);
+    progressLabel_->setObjectName(QStringLiteral("StatusNotice"));
+    // Its text never widens the window: what does not fit goes to the tooltip.
+    progressLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(progressLabel_, 1);
-    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    caseLabel_ = new QLabel(this);
+    caseLabel_->setMaximumWidth(kCaseLabelWidth);
+    statusBar()->addPermanentWidget(caseLabel_);
+    cancelButton_ = new QPushButton(tr("Abort"), this);
     cancelButton_->setEnabled(false);
     connect(cancelButton_, &QPushButton::clicked, &controller_, &TRunController::Cancel);
     statusBar()->addPermanentWidget(cancelButton_);
@@ -154,6 +243,8 @@ void TMainWindow::placeOnScreen()
 // window cancels the run first and closes once it has ended.
 void TMainWindow::runCommand()
 {
+    if (askBeforeReplacing_ && !mayReplaceTsDat()) return;
+    askBeforeReplacing_ = false;
     setRunning(true);
     form_->Button1Click();
     showRunEnd();
@@ -164,10 +255,16 @@ void TMainWindow::showRunEnd()
     setRunning(false);
     const std::optional<TRunReport>& run = form_->LastRun();
     if (run && run->Finished) {
-        lastFinished_ = run->Finished;
-        diagnostics_->ShowRunJudgement(*lastFinished_);
+        addToHistory(*run->Finished);
+        diagnostics_->ShowRunJudgement(*run->Finished);
     }
-    saveCsvAction_->setEnabled(lastFinished_.has_value());
+    // The exports hold the last finished run; while the chart shows one that was not, they rest.
+    const bool showsFinished = run && run->Finished;
+    saveCsvAction_->setEnabled(showsFinished);
+    reportAction_->setEnabled(showsFinished);
+    printAction_->setEnabled(showsFinished);
+    progressLabel_->setText(progressLabel_->text() + (progressLabel_->text().isEmpty() ? "" : "  ") + RunEndWord(run));
+    if (run && run->End == TRunEnd::Error) explainError(*run, RunEndWord(run));
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -212,6 +309,31 @@ void TMainWindow::setStudyRunning(bool running)
     runAction_->setEnabled(!running && !controller_.IsRunning());
 }
 
+void TMainWindow::addToHistory(const TFinishedRun& run)
+{
+    const int number = history_->Model().rowCount() + 1;
+    lastFinished_ = MakeHistoryEntry(number, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
+                                     std::filesystem::absolute(form_->Folder()).lexically_normal().string(), run);
+    history_->Model().Add(*lastFinished_);
+    history_->SelectRows({number - 1});
+}
+
+QString TMainWindow::RunEndWord(const std::optional<TRunReport>& run)
+{
+    if (run && run->End == TRunEnd::Completed) return tr("Completed");
+    if (run && run->End == TRunEnd::Cancelled) return tr("Cancelled");
+    if (run && run->End == TRunEnd::Refused) return tr("Refused");
+    return tr("Error");
+}
+
+void TMainWindow::note(const QString& text) { showNotice(text); }
+
+bool TMainWindow::ask(const QString& question)
+{
+    if (AskUser) return AskUser(question);
+    return QMessageBox::question(this, QString::fromStdString(kFormCaption), question) == QMessageBox::Yes;
+}
+
 void TMainWindow::showProgress()
 {
     const TRunProgress progress = controller_.Progress();
@@ -220,13 +342,13 @@ void TMainWindow::showProgress()
         return;
     }
     const double done = double(progress.StepsDone) / progress.Steps;
-    QString text = QStringLiteral("%1/%2 %3%  経過 %4")
+    QString text = tr("%1/%2 %3%  elapsed %4")
                        .arg(progress.StepsDone)
                        .arg(progress.Steps)
                        .arg(100 * done, 0, 'f', 1)
                        .arg(Clock(progress.Elapsed));
     if (controller_.IsRunning() && progress.StepsDone > 0)
-        text += QStringLiteral("  残り %1").arg(Clock(std::chrono::duration_cast<std::chrono::steady_clock::duration>(progress.Elapsed * ((1 - done) / done))));
+        text += tr("  left %1").arg(Clock(std::chrono::duration_cast<std::chrono::steady_clock::duration>(progress.Elapsed * ((1 - done) / done))));
     progressLabel_->setText(text);
 }
 
@@ -242,62 +364,75 @@ void TMainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-bool TMainWindow::SaveChartPng(const QString& file)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    const bool written = form_->CanvasImage().save(&buffer, "PNG") &&
-                         ReplaceTextFile(file.toStdString(), std::string_view(png.constData(), png.size()), nullptr);
-    if (!written) reportSaveFailure(file);
-    return written;
-}
-
-bool TMainWindow::SaveResultsCsv(const QString& file)
-{
-    const bool written = lastFinished_ && WriteRunCsv(file.toStdString(), *lastFinished_);
-    if (!written) reportSaveFailure(file);
-    return written;
-}
-
-void TMainWindow::reportSaveFailure(const QString& file)
-{
-    const std::string text = "ファイル " + QDir::toNativeSeparators(file).toStdString() + " に保存できませんでした。";
-    if (reportError_) reportError_(text);
-    else ShowErrorBox(this, text);
-}
-
-void TMainWindow::askChartFile()
-{
-    const QString file = askSaveFile(QStringLiteral("図をPNGで保存"), QStringLiteral("chart.png"),
-                                     QStringLiteral("PNG 画像 (*.png)"));
-    if (!file.isEmpty()) SaveChartPng(file);
-}
-
-void TMainWindow::askCsvFile()
-{
-    const QString file = askSaveFile(QStringLiteral("結果をCSVで保存"), QStringLiteral("profiles.csv"),
-                                     QStringLiteral("CSV (*.csv)"));
-    if (!file.isEmpty()) SaveResultsCsv(file);
-}
-
-// The fit works on the case of the working folder's ts.dat, as `thermocline fit` there would.
+// The fit works on the case folder's ts.dat, as `thermocline fit` there would.
 void TMainWindow::fitToMeasurement()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), QDir::currentPath(),
+    const QString caseFolder = QString::fromStdString(form_->Folder().string());
+    const QString file = QFileDialog::getOpenFileName(this, tr("Measured charging test"), caseFolder,
                                                       tr("CSV (*.csv);;All files (*)"));
     if (file.isEmpty()) return;
-    auto* dialog = new TFitDialog(file, QDir::currentPath(), this);
+    auto* dialog = new TFitDialog(file, caseFolder, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &TFitDialog::DiffusivityChosen, this, [this](const QString& text) { form_->Edit12->SetText(text.toStdString()); });
     dialog->open();
 }
 
-// The dialog opens in the folder of the last file saved, at first the working folder.
-QString TMainWindow::askSaveFile(const QString& title, const QString& defaultName, const QString& filter)
+// The status bar says what the error report could not: which edit, which value, what it takes;
+// or, for an arithmetic fault, the step and the remedy the diagnostics knew before the run.
+void TMainWindow::explainError(const TRunReport& run, const QString& ended)
 {
-    const QString folder = saveFolder_.isEmpty() ? QDir::currentPath() : saveFolder_;
-    const QString file = QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
-    if (!file.isEmpty()) saveFolder_ = QFileInfo(file).absolutePath();
-    return file;
+    const std::int32_t inletType = form_->RadioGroup1->ItemIndex() == 0 ? 0 : 1;
+    for (TInputField field : kInputFields) {
+        const int edit = InputPlaceFor(field, inletType).Edit;
+        if (run.Inputs.WasStored(field) || field == TInputField::InletType) continue;
+        if (edit == 0) continue;
+        TEdit* failing = form_->EditNumbered(edit);
+        failing->setFocus();
+        failing->selectAll();
+        showNotice(ended + QStringLiteral(": ") + tr("%1: '%2' is not %3.")
+                       .arg(InputShownName(field, inletType), failing->text(), InputAccepted(field)),
+                   tr("Usable values: %1.").arg(InputRange(field)));
+        return;
+    }
+    const QString remedy = diagnostics_->RemedyForTypedInputs();
+    showNotice(ended + QStringLiteral(": ") + tr("The run stopped with an arithmetic fault in step %1.").arg(run.Tally.StepsDone + 1),
+               remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
+}
+
+void TMainWindow::showNotice(const QString& essential, const QString& rest)
+{
+    const QString whole = rest.isEmpty() ? essential : essential + QLatin1Char(' ') + rest;
+    const int room = progressLabel_->width() - 4;
+    const QFontMetrics metrics = progressLabel_->fontMetrics();
+    progressLabel_->setText(metrics.horizontalAdvance(whole) <= room ? whole
+                                                                     : metrics.elidedText(essential, Qt::ElideRight, room));
+    progressLabel_->setToolTip(whole);
+}
+
+void TMainWindow::showAbout()
+{
+    QMessageBox::about(this, tr("About Thermocline"),
+                       tr("<p><b>Thermocline</b> %1</p><p>Qt %2</p><p>Working folder (ts.dat, ts.out, ondo.out):<br>%3</p>")
+                           .arg(QStringLiteral(THERMOCLINE_VERSION), QString::fromLatin1(qVersion()),
+                                QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string())).toHtmlEscaped()));
+}
+
+QDialog* TMainWindow::OpenManual()
+{
+    if (manual_ == nullptr) manual_ = NewManualDialog(this);
+    manual_->show();
+    manual_->raise();
+    return manual_;
+}
+
+// Each edit and the figures memo say in one line what they hold; the edits of the inlet size say
+// it for their own inlet type.
+void TMainWindow::addToolTips()
+{
+    for (TInputField field : kInputFields)
+        for (std::int32_t inletType : {0, 1})
+            if (const int edit = InputPlaceFor(field, inletType).Edit; edit != 0)
+                form_->EditNumbered(edit)->setToolTip(InputToolTip(field, inletType));
+    form_->RadioGroup1->setToolTip(InputToolTip(TInputField::InletType, 0));
+    form_->Memo1->setToolTip(FiguresMemoToolTip());
 }

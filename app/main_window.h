@@ -1,9 +1,11 @@
 // The program's window: the main form in the middle, unchanged, and around it a menu bar and a
-// status bar. The run button's command runs the model off the GUI thread (TRunController), shows
-// its progress, and can be cancelled; the menus save the chart as PNG and the last finished run
-// as CSV.
+// status bar, and the run history docked beside it. The run button's command runs the model off
+// the GUI thread (TRunController), shows its progress, and can be cancelled; the menus open and
+// save cases, save the chart as PNG, and the last finished run as CSV or as a one-page report.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -12,9 +14,14 @@
 
 #include "app/form1.h"
 #include "app/run_controller.h"
+#include "history/run_history.h"
 #include "model/finished_run.h"
 
 class QAction;
+class QDialog;
+class QMenu;
+class QSettings;
+class TRunHistoryDock;
 class TDiagnosticsIndicator;
 class TStudyDialog;
 class QLabel;
@@ -25,7 +32,10 @@ class TMainWindow : public QMainWindow {
 
 public:
     // As TForm1's constructor; the setup's model runner is the window's own.
-    TMainWindow(TTankParameters& parameters, TTankResults& results, TFormSetup setup = {});
+    // `settingsFile` keeps the recent cases; empty: the user's settings of the program.
+    TMainWindow(TTankParameters& parameters, TTankResults& results, TFormSetup setup = {},
+                const QString& settingsFile = {});
+    ~TMainWindow() override;
 
     TForm1& Form() { return *form_; }
     TRunController& Controller() { return controller_; }
@@ -42,6 +52,35 @@ public:
     // the old one as it was; a failure goes to the error report. True when written.
     bool SaveChartPng(const QString& file);
     bool SaveResultsCsv(const QString& file);
+    bool SaveReportPdf(const QString& file);
+    bool SaveHistoryCsv(const QString& file);
+
+    // Cases, without their dialogs. Opening reads a folder's ts.dat or a parameter file of any name
+    // and works in its folder from then on; a file that cannot be read is reported and nothing
+    // changes. Saving writes the inputs as a run would store them as ts.dat into the folder (made
+    // when missing), which becomes the working folder. True when done.
+    bool OpenCase(const QString& folderOrFile);
+    bool SaveCaseAs(const QString& folder);
+    QStringList RecentCases() const;
+    QMenu* RecentMenu() { return recentMenu_; }
+
+    // Asked before a file the user did not choose is replaced; true: go ahead. Empty: a message box.
+    std::function<bool(const QString& question)> AskUser;
+
+    TRunHistoryDock* History() { return history_; }
+    QAction* HistoryAction() { return historyAction_; }
+    QAction* OpenAction() { return openAction_; }
+    QAction* SaveCaseAction() { return saveCaseAction_; }
+    QAction* ReportAction() { return reportAction_; }
+    QAction* PrintAction() { return printAction_; }
+    QAction* CsvAction() { return saveCsvAction_; }
+    QLabel* CaseLabel() { return caseLabel_; }
+
+    // ヘルプ → 使い方: the manual, opened once and raised after that.
+    QDialog* OpenManual();
+    // The status bar's line for what happened last (an error, a missing ts.dat); its whole text
+    // is the tooltip when the line cannot show all of it.
+    QLabel* NoticeLabel() { return progressLabel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,11 +101,32 @@ private:
     void showRunEnd();
     void askChartFile();
     void askCsvFile();
+    void askReportFile();
+    void askHistoryFile();
+    void askCaseFile();
+    void askCaseFolder();
+    void printReport();
+    void fillRecentMenu();
+    void createHistory();
+    void noteOnlyRead(const std::filesystem::path& parameterFile);
+    bool mayReplaceTsDat();
+    static QString RunEndWord(const std::optional<TRunReport>& run);
+    void showCase();
+    void addToHistory(const TFinishedRun& run);
+    void note(const QString& text);
+    bool ask(const QString& question);
     void fitToMeasurement();
-    QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter);
+    QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter, const QString& suffix);
     void reportSaveFailure(const QString& file);
+    // The end word ("Error") first, then which edit or step and what would do.
+    void explainError(const TRunReport& run, const QString& ended);
+    void showNotice(const QString& essential, const QString& rest = {});
+    void showAbout();
+    void addToolTips();
 
     TRunController controller_;
+    TTankParameters& parameters_;
+    std::unique_ptr<QSettings> settings_;
     TForm1* form_ = nullptr;  // the central widget, owned by the window
     ErrorReporter reportError_;
     QAction* runAction_ = nullptr;
@@ -76,6 +136,18 @@ private:
     QAction* fitAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* studyAction_ = nullptr;
+    QAction* manualAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QDialog* manual_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveCaseAction_ = nullptr;
+    QAction* reportAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* historyAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QLabel* caseLabel_ = nullptr;
+    TRunHistoryDock* history_ = nullptr;
+    bool askBeforeReplacing_ = false;  // a parameter file of another name was opened: its first run asks
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TDiagnosticsIndicator* diagnostics_ = nullptr;
@@ -83,6 +155,9 @@ private:
     bool studyRunning_ = false;
     QTimer progressTimer_;
     QString saveFolder_;
-    std::optional<TFinishedRun> lastFinished_;  // what 結果をCSVで保存… writes
+    QString openFolder_;
+    // The run the exports and the report hold: the last one that went through to its end. They
+    // rest while the window shows a run that did not.
+    std::optional<THistoryEntry> lastFinished_;
     bool closeAfterRun_ = false;
 };

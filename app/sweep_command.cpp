@@ -1,5 +1,6 @@
 #include "app/sweep_command.h"
 
+#include <filesystem>
 #include <unistd.h>
 
 #include <atomic>
@@ -142,7 +143,11 @@ int Sweep(const TSweepFlags& flags)
     if (!flags.Plot.empty() && variations.empty()) return UsageError("--plot: needs at least one --vary");
 
     TTankParameters base;
-    const std::string baseFile = flags.Base.empty() ? "ts.dat" : flags.Base;
+    // --base names a parameter file or a case folder, whose ts.dat it means.
+    std::error_code notAFolder;
+    const std::string baseFile = flags.Base.empty()                                     ? "ts.dat"
+                                 : std::filesystem::is_directory(flags.Base, notAFolder) ? (std::filesystem::path(flags.Base) / "ts.dat").string()
+                                                                                         : flags.Base;
     if (!LoadParameterFile(base, nullptr, baseFile))
         return UsageError(flags.Base.empty() ? "no ts.dat in the current folder; name one with --base FILE"
                                              : "--base " + flags.Base + ": cannot be read");
@@ -205,7 +210,7 @@ int RunSweepCommand(int argc, char** argv)
     CLI::App app("Runs the model for every combination of the varied inputs, as the window would run\n"
                  "each when those values are typed into its edits and 実行 is pressed.",
                  "thermocline sweep");
-    app.add_option("--base", flags.Base, "base inputs from FILE instead of ts.dat here (display-rounded as the window shows them)");
+    app.add_option("--base", flags.Base, "base inputs from FILE, or the ts.dat of a case FOLDER, instead of ts.dat here (display-rounded as the window shows them)");
     app.add_option("--vary", flags.Varied,
                    "NAME=START:STOP:STEP or NAME=v1,v2,...; NAME is an input of ts.dat (InletType takes pipe/slot); "
                    "up to three, the last one varying fastest")

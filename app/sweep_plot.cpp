@@ -136,7 +136,7 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
     auto* x = new QValueAxis;
     x->setTitleText(QString::fromStdString(plot.XTitle));
     auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("fraction of a full charge [-]"));
+    y->setTitleText(QObject::tr("fraction of a full charge [-]"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const auto add = [&](QAbstractSeries* series) {
@@ -150,7 +150,7 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
     for (const std::string& name : order) {
         const QColor colour = SeriesColour(seriesIndex[name]);
         auto* line = new QLineSeries;
-        line->setName(name.empty() ? QStringLiteral("all cases") : QString::fromStdString(name));
+        line->setName(name.empty() ? QObject::tr("all cases") : QString::fromStdString(name));
         line->setPen(QPen(colour, 2));
         QScatterSeries* trusted = Markers(colour, false);
         QScatterSeries* doubted = Markers(colour, true);

@@ -4,14 +4,21 @@
 
 #include <QApplication>
 
+#include "app/case_folder.h"
 #include "app/main_window.h"
 #include "platform/widgets/error_report.h"
 
-int RunWindow(TTankParameters& parameters, TTankResults& results)
+int RunWindow(TTankParameters& parameters, TTankResults& results, const std::string& casePath)
 {
     std::unique_ptr<TMainWindow> window;
+    TFormSetup setup;
+    if (!casePath.empty()) {
+        const TCaseLocation where = CaseAt(casePath);
+        setup.Folder = where.Folder;
+        setup.ParameterFile = where.ParameterFile;
+    }
     try {
-        window = std::make_unique<TMainWindow>(parameters, results);
+        window = std::make_unique<TMainWindow>(parameters, results, std::move(setup));
     } catch (const std::exception& error) {
         ShowErrorBox(nullptr, ErrorReportText(error));
         return 0;

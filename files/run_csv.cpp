@@ -30,7 +30,8 @@ std::string Row(std::initializer_list<std::string> cells)
 
 bool InletAtTop(const TTankParameters& params) { return params.InletTemp > params.InitialTemp; }
 
-// Entry i lies i spacings below the inlet end, as the chart draws it.
+}  // namespace
+
 double EntryHeight(const TTankParameters& params, int entry)
 {
     const double depth = AsTyped(params.WaterDepth);
@@ -39,10 +40,17 @@ double EntryHeight(const TTankParameters& params, int entry)
     return depth * spacingsFromBottom / params.TankDivisions;
 }
 
-std::string Temperature(const TTankParameters& params, float theta)
+double EntryTemperature(const TTankParameters& params, float theta)
 {
     const double initial = AsTyped(params.InitialTemp);
-    return RoundTripText(initial + double(theta) * (AsTyped(params.InletTemp) - initial));
+    return initial + double(theta) * (AsTyped(params.InletTemp) - initial);
+}
+
+namespace {
+
+std::string Temperature(const TTankParameters& params, float theta)
+{
+    return RoundTripText(EntryTemperature(params, theta));
 }
 
 bool LimitPassed(const TFinishedRun& run) { return run.Tally.LimitStep > 0; }

@@ -19,6 +19,11 @@ std::string FiguresCsv(const TFinishedRun& run);
 // the inflow takes to fill the tank, TankVolume / FlowRate, both as typed.
 double LimitHours(const TTankParameters& params, std::int32_t limitStep);
 
+// Entry i of a stored profile lies i spacings below the inlet end, as the chart draws it: its
+// height above the tank bottom in m, and its temperature in °C for a stored θ.
+double EntryHeight(const TTankParameters& params, int entry);
+double EntryTemperature(const TTankParameters& params, float theta);
+
 // The figures table's file beside the profiles table's: results.csv -> results_figures.csv.
 std::filesystem::path FiguresCsvPath(const std::filesystem::path& profilesFile);
 

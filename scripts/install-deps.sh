@@ -7,10 +7,13 @@ packages=(
   qt6-base-dev libgl-dev          # Qt 6 Widgets and the OpenGL headers its CMake package asks for
   qt6-charts-dev qt6-svg-dev      # the sweep's plot, as PNG or SVG
   libcli11-dev                    # the sweep's command line
+  qt6-l10n-tools qt6-tools-dev    # lupdate/lrelease and their CMake package: the translations
+  qt6-translations-l10n           # Qt's own dialogs in the user's language
   libboost-math-dev               # the fit's minimiser (Brent)
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic            # the Japanese Gothic faces of the window and the chart
   xvfb xauth                      # a real window without a screen
+  poppler-utils                   # the report tests read the PDF back (pdftotext, pdffonts)
   help2man librsvg2-bin           # the man page from --help, the PNG icons from the SVG
   desktop-file-utils appstream    # validate the installed menu entry and metainfo
   dpkg-dev file                   # dpkg-shlibdeps finds the Debian package's dependencies

@@ -265,3 +265,36 @@ TEST_F(BatchModeTest, HelpTellsOfCsvAndCancelling)
     EXPECT_NE(text.find("SIGINT"), std::string::npos);
     EXPECT_NE(text.find("130"), std::string::npos);
 }
+
+// A case folder named on the command line is where ts.dat is read and the files go; the report
+// is one A4 page with the run's figures and inputs, its chart drawn as text and vectors, the IPA
+// faces embedded.
+TEST_F(BatchModeTest, CaseFolderRunWritesThereAndItsReport)
+{
+    std::filesystem::create_directory(folder_ / "caseB");
+    WriteFile("caseB/ts.dat", kPipeExampleTsDat);
+    const ProgramRun run = Run({"--batch", "--report", "report.pdf", "caseB"});
+    EXPECT_EQ(run.ExitCode, 0);
+    for (const char* name : {"ts.out", "ondo.out"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder_ / "caseB" / name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder_ / "report.pdf"));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QString::fromStdString((folder_ / "report.pdf").string()), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(page.count(QChar('\f')), 1) << "one page";
+    for (const char* expected : {"caseB", "thermocline ", "Ar_in: 0.014", "Qs", "0.930", "Eta1", "0.914", "Eta2", "0.929",
+                                 "流量 m3/h", "3.600 m³/h", "0.0004 m²/h", "高さ[m]", "t*=0.2", "温度[℃]"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
+
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {QString::fromStdString((folder_ / "report.pdf").string())});
+    ASSERT_TRUE(fonts.waitForFinished(30000));
+    const QString table = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(table.contains(QStringLiteral("IPAPGothic"))) << table.toStdString();
+    for (const QString& line : table.split('\n'))
+        if (line.contains(QStringLiteral("IPA"))) EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << line.toStdString();
+}

@@ -38,8 +38,11 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+        if (!locale_.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), locale_);
         return {RunProgram(folder_, arguments, environment)};
     }
+
+    QString locale_;  // LC_ALL for the program; empty: the test's own
 
     TTestFolder temp_;
     const std::filesystem::path& folder_ = temp_.Path();
@@ -75,6 +78,31 @@ TEST_F(CheckModeTest, ExampleIsFine)
 
 // The former example as the window shows it: 0.00054 m²/h in ts.dat runs as 0.0005. The check
 // reads it the same way, and nothing is run or written.
+// The words for people follow the locale; the keys, the verdict and the numbers do not.
+TEST_F(CheckModeTest, FindingReasonAndRemedySpeakTheUsersLanguage)
+{
+    WriteTsDat("0 1000 600\r\n15.000000 45.000000 25.000000 2.000000\r\n20.000000 2.500000 0.100000 1.000000\r\n"
+               "0.000500\r\n");
+    struct Row {
+        const char* Locale;
+        const char* Finding;
+        const char* RemedyLabel;
+    };
+    for (const Row& row : {Row{"C.UTF-8", "unstable: the run overflows", "TimeDivisions"},
+                           Row{"ja_JP.UTF-8", "不安定: 計算があふれる", "時間分割数"}}) {
+        SCOPED_TRACE(row.Locale);
+        locale_ = QString::fromLatin1(row.Locale);
+        const CheckRun run = Run();
+        EXPECT_EQ(run.ExitCode, 5);
+        EXPECT_EQ(run.Value("verdict"), "will fail");
+        EXPECT_EQ(run.Value("finding"), row.Finding);
+        ASSERT_TRUE(run.Value("remedy"));
+        EXPECT_NE(run.Value("remedy")->find(row.RemedyLabel), std::string::npos) << *run.Value("remedy");
+        EXPECT_EQ(run.Value("remedy_time_divisions"), "4266");
+        EXPECT_EQ(run.Value("tank_divisions"), "1000");
+    }
+}
+
 TEST_F(CheckModeTest, ReadsAsTheWindowShowsAndWritesNothing)
 {
     const std::string tsDat =

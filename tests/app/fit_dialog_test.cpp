@@ -95,7 +95,7 @@ TEST_F(FitDialogTest, CancelStopsALongFit)
     QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     ASSERT_TRUE(ended.wait(kFitWaitMs));
     EXPECT_FALSE(dialog.Running());
-    EXPECT_EQ(dialog.Status()->text(), QStringLiteral("Fit cancelled."));
+    EXPECT_EQ(dialog.Status()->text(), TFitDialog::tr("Fit cancelled."));
     EXPECT_FALSE(dialog.UseButton()->isEnabled());
 }
 

@@ -20,9 +20,16 @@
 
 #include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
+#include "app/ui_language.h"
 #include "form_fixture.h"
 
 namespace {
+
+// The menus' texts in the user's language: Japanese under a Japanese locale, English otherwise.
+std::string InUiLanguage(const std::string& english, const std::string& japanese)
+{
+    return UiLanguage() == TUiLanguage::Japanese ? japanese : english;
+}
 
 // A run far longer than any test waits for: 1000 tank and 10 000 000 time divisions.
 TTypedInputs EndlessRun()
@@ -137,13 +144,15 @@ TEST_F(MainWindowTest, FormKeepsItsClientAreaBetweenMenuBarAndStatusBar)
     EXPECT_EQ(form.y(), window.menuBar()->height());
     EXPECT_GE(window.statusBar()->y(), form.geometry().bottom());
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
-    EXPECT_EQ(window.windowTitle().toStdString(), "温度成層型蓄熱槽の槽内温度分布と効率");
+    // The caption, then the case folder's name.
+    EXPECT_EQ(window.windowTitle().toStdString(), "温度成層型蓄熱槽の槽内温度分布と効率 — " + folder_.filename().string());
 
     EXPECT_EQ(window.RunAction()->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(window.CancelAction()->shortcut(), QKeySequence(Qt::Key_Escape));
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
-    EXPECT_EQ(menus.join(' ').toStdString(), "ファイル(&F) 計算(&C)");
+    EXPECT_EQ(menus.join(' ').toStdString(),
+              InUiLanguage("&File &Calculation &View &Help", "ファイル(&F) 計算(&C) 表示(&V) ヘルプ(&H)"));
 }
 
 TEST_F(MainWindowTest, RunMenuOffersTheFitToAMeasurement)
@@ -152,7 +161,9 @@ TEST_F(MainWindowTest, RunMenuOffersTheFitToAMeasurement)
     QStringList items;
     for (QAction* item : window.menuBar()->actions()[1]->menu()->actions())
         if (!item->isSeparator()) items << item->text();
-    EXPECT_EQ(items.join(' ').toStdString(), "実行(&R) 中止(&A) パラメータスタディ… 実測に合わせる(&M)…");
+    EXPECT_EQ(items.join(' ').toStdString(),
+              InUiLanguage("&Run &Abort Parameter study… &Match a measurement…",
+                           "実行(&R) 中止(&A) パラメータスタディ… 実測に合わせる(&M)…"));
 }
 
 // Every control stands where the form alone puts it, but labels too narrow for the stand-in face,
@@ -300,8 +311,8 @@ TEST_P(CancelWayTest, LongRunKeepsTheWindowAliveUntilCancelled)
     // Step j of N, the percentage, the time elapsed and the time left.
     EXPECT_NE(progressDuringRun.find("/10000000 "), std::string::npos) << progressDuringRun;
     EXPECT_NE(progressDuringRun.find("% "), std::string::npos) << progressDuringRun;
-    EXPECT_NE(progressDuringRun.find("経過 "), std::string::npos) << progressDuringRun;
-    EXPECT_NE(progressDuringRun.find("残り "), std::string::npos) << progressDuringRun;
+    EXPECT_NE(progressDuringRun.find(InUiLanguage("elapsed ", "経過 ")), std::string::npos) << progressDuringRun;
+    EXPECT_NE(progressDuringRun.find(InUiLanguage("left ", "残り ")), std::string::npos) << progressDuringRun;
     EXPECT_TRUE(reports_.empty());
     EXPECT_EQ(form.Memo2->Lines().back(), "計算中止");
     EXPECT_EQ(form.Memo1->Lines().size(), 3u) << "the inlet figures, nothing after the steps";
@@ -500,7 +511,8 @@ TEST_F(MainWindowTest, UnwritableExportTargetsAreReportedAndLeaveNothing)
         EXPECT_FALSE(window.SaveResultsCsv(QString::fromStdString(target.string())));
     }
     ASSERT_EQ(reports_.size(), 5u);
-    EXPECT_EQ(reports_[1], "ファイル " + targets[0].string() + " に保存できませんでした。");
+    EXPECT_EQ(reports_[1], InUiLanguage("The file " + targets[0].string() + " could not be saved.",
+                                        "ファイル " + targets[0].string() + " に保存できませんでした。"));
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / "taken.png"));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
@@ -515,6 +527,7 @@ struct VerdictCase {
     TTypedInputs Inputs;
     TSeverity Severity;
     const char* InTooltip;
+    const char* InJapaneseTooltip;
 };
 
 void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.Name; }
@@ -539,30 +552,33 @@ TEST_P(VerdictTest, StatusBarJudgesTheTypedInputs)
     EXPECT_EQ(window.Diagnostics()->toolTip(), before) << "typing itself works out nothing";
     QTRY_VERIFY_WITH_TIMEOUT(window.Diagnostics()->toolTip() != before, 5000);
     EXPECT_EQ(window.Diagnostics()->Severity(), GetParam().Severity);
-    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QString::fromUtf8(GetParam().InTooltip)))
+    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(
+        QString::fromStdString(InUiLanguage(GetParam().InTooltip, GetParam().InJapaneseTooltip))))
         << window.Diagnostics()->toolTip().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, VerdictTest,
-    testing::Values(VerdictCase{"Trustworthy", TrustworthyExample(), TSeverity::Fine, "Péclet"},
+    testing::Values(VerdictCase{"Trustworthy", TrustworthyExample(), TSeverity::Fine, "Péclet", "ペクレ"},
                     // 100 divisions for a 2 m column: Pe 40, fronts too sharp for the grid.
-                    VerdictCase{"CoarseGrid", PipeExample(), TSeverity::Caution, "Remedy"},
+                    VerdictCase{"CoarseGrid", PipeExample(), TSeverity::Caution, "Remedy", "対策"},
                     // 300 steps for 1000 divisions: the short waves grow without bound.
                     VerdictCase{"TooFewSteps",
                                 {{"1000", "300", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},
-                                TSeverity::Fail, "Remedy"},
+                                TSeverity::Fail, "Remedy", "対策"},
                     // 4264 steps: the short waves grow ×35 over the run; the profile oscillates,
                     // but the run completes: a caution, not a failure.
                     VerdictCase{"GrowingWavesUnreliable",
                                 {{"1000", "4264", "15.0", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},
-                                TSeverity::Caution, "unreliable: the profile oscillates"},
+                                TSeverity::Caution, "unreliable: the profile oscillates",
+                                "信頼できない: 分布が振動する"},
                     VerdictCase{"NotANumber",
                                 {{"1000", "6000", "abc", "45.0", "25.0", "2.000", "20.000", "2.500", "0.100", "", "",
                                   "0.0005"}},
-                                TSeverity::Fail, "'abc' は浮動小数点ではありません."}),
+                                TSeverity::Fail, "'abc' は浮動小数点ではありません.",
+                                "'abc' は浮動小数点ではありません."}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.Name; });
 
 // The reference run's profiles swing below 0 near the front: after the run the status bar says
@@ -574,7 +590,8 @@ TEST_F(MainWindowTest, StatusBarJudgesTheProfilesAfterARun)
     TypeInto(window.Form(), PipeExample());
     QTest::mouseClick(window.Form().Button1, Qt::LeftButton);
     EXPECT_EQ(window.Form().Memo2->Lines().back(), "計算終了");
-    EXPECT_TRUE(window.Diagnostics()->toolTip().startsWith(QStringLiteral("After the run:")))
+    EXPECT_TRUE(window.Diagnostics()->toolTip().startsWith(QString::fromStdString(InUiLanguage("After the run:", "計算後:"))))
         << window.Diagnostics()->toolTip().toStdString();
-    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QStringLiteral("stored profiles")));
+    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QStringLiteral("stored profiles")))
+        << "the profiles' figures stay in the model's words";
 }

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui_language.h"
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InstallUiTranslations(application);
     return RUN_ALL_TESTS();
 }

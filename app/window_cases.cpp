@@ -1,0 +1,135 @@
+// The window's cases: opening a folder or a parameter file, saving the inputs as a new case, the
+// recent cases, and which case the window shows.
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+
+#include "app/case_folder.h"
+#include "app/diagnostics_indicator.h"
+#include "app/main_window.h"
+#include "app/recent_cases.h"
+#include "files/parameter_file.h"
+#include "platform/widgets/error_report.h"
+
+namespace {
+
+QString Native(const std::filesystem::path& path) { return QDir::toNativeSeparators(QString::fromStdString(path.string())); }
+
+}  // namespace
+
+bool TMainWindow::OpenCase(const QString& folderOrFile)
+{
+    if (controller_.IsRunning()) return false;
+    const TCaseLocation where = CaseAt(folderOrFile.toStdString());
+    const std::string problem = ParameterFileProblem(where.FileRead());
+    if (!problem.empty()) {
+        const std::string text =
+            tr("%1 cannot be opened as a case: %2.").arg(Native(where.FileRead()), QString::fromStdString(problem)).toStdString();
+        if (reportError_) reportError_(text);
+        else ShowErrorBox(this, text);
+        return false;
+    }
+    form_->OpenCase(where.Folder, where.ParameterFile);
+    askBeforeReplacing_ = !where.ParameterFile.empty();
+    TRecentCases(*settings_).Add(QString::fromStdString(where.Folder.string()));
+    showCase();
+    diagnostics_->ShowInputVerdict();
+    if (!where.ParameterFile.empty()) noteOnlyRead(where.ParameterFile);
+    else note(tr("Opened %1").arg(Native(where.FileRead())));
+    return true;
+}
+
+bool TMainWindow::SaveCaseAs(const QString& folder)
+{
+    if (controller_.IsRunning()) return false;
+    const std::filesystem::path target = std::filesystem::absolute(folder.toStdString()).lexically_normal();
+    const std::filesystem::path file = target / "ts.dat";
+    // The record as the run's input phase would store it, on a copy: the case is not run.
+    TTankParameters stored = parameters_;
+    TFormInputs typed = form_->TypedInputs();
+    TInputPhase phase;
+    try {
+        ReadInputs(typed, stored, phase);
+    } catch (const std::exception& error) {
+        const std::string text = tr("%1 was not saved: %2").arg(Native(file), QString::fromStdString(ErrorReportText(error))).toStdString();
+        if (reportError_) reportError_(text);
+        else ShowErrorBox(this, text);
+        return false;
+    }
+    if (std::filesystem::exists(file) && !ask(tr("%1 already exists. Replace it?").arg(Native(file)))) return false;
+    if (!QDir().mkpath(QString::fromStdString(target.string())) || !SaveParameters(stored, nullptr, target)) {
+        reportSaveFailure(Native(file));
+        return false;
+    }
+    form_->SetFolder(target);
+    askBeforeReplacing_ = false;
+    TRecentCases(*settings_).Add(QString::fromStdString(target.string()));
+    showCase();
+    note(tr("Case saved: %1").arg(Native(file)));
+    return true;
+}
+
+QStringList TMainWindow::RecentCases() const { return TRecentCases(*settings_).Folders(); }
+
+// The folder's name after the caption; its full path beside the status bar's progress.
+void TMainWindow::showCase()
+{
+    const QString path = Native(std::filesystem::absolute(form_->Folder()).lexically_normal());
+    const QString name = QDir(path).dirName();
+    setWindowTitle(form_->windowTitle() + QStringLiteral(" — ") + name);
+    caseLabel_->setText(caseLabel_->fontMetrics().elidedText(name, Qt::ElideMiddle, caseLabel_->maximumWidth()));
+    caseLabel_->setToolTip(tr("Case folder: %1").arg(path));
+}
+
+void TMainWindow::noteOnlyRead(const std::filesystem::path& parameterFile)
+{
+    note(tr("%1 is only read: runs store ts.dat beside it").arg(Native(parameterFile)));
+}
+
+// A parameter file of another name was opened: the first run asks before it replaces a ts.dat
+// beside it that holds other values.
+bool TMainWindow::mayReplaceTsDat()
+{
+    TTankParameters stored = parameters_;
+    TFormInputs typed = form_->TypedInputs();
+    TInputPhase phase;
+    try {
+        ReadInputs(typed, stored, phase);
+    } catch (const std::exception&) {
+        return true;  // the run ends in its error report and writes nothing
+    }
+    if (!TsDatHoldsOtherValues(form_->Folder(), stored)) return true;
+    return ask(tr("%1 holds other values. Replace it with this run's inputs?").arg(Native(form_->Folder() / "ts.dat")));
+}
+
+void TMainWindow::askCaseFile()
+{
+    const QString folder = openFolder_.isEmpty() ? QString::fromStdString(form_->Folder().string()) : openFolder_;
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open Case"), folder, tr("Parameter file (ts.dat);;All files (*)"));
+    if (file.isEmpty()) return;
+    openFolder_ = QFileInfo(file).absolutePath();
+    OpenCase(file);
+}
+
+void TMainWindow::askCaseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save Case As"),
+                                                             QString::fromStdString(form_->Folder().string()));
+    if (!folder.isEmpty()) SaveCaseAs(folder);
+}
+
+// Folders that are gone stay listed, disabled.
+void TMainWindow::fillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList folders = RecentCases();
+    for (const QString& folder : folders) {
+        QAction* entry = recentMenu_->addAction(QDir::toNativeSeparators(folder));
+        entry->setEnabled(QFileInfo(folder).isDir());
+        connect(entry, &QAction::triggered, this, [this, folder] { OpenCase(folder); });
+    }
+    recentMenu_->setEnabled(!folders.isEmpty());
+}

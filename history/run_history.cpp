@@ -1,0 +1,163 @@
+#include "history/run_history.h"
+
+#include "files/printf_text.h"
+#include "files/run_csv.h"
+#include "platform/conversions.h"
+
+namespace {
+
+// The last stored snapshot row is t* = 1.0.
+constexpr int kFullChargeRow = kSnapshotRows - 1;
+
+bool LimitPassed(const TFinishedRun& run) { return run.Tally.LimitStep > 0; }
+
+// Quoted when it holds a comma, a quote or a line break; quotes inside doubled.
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string FigureCsvText(const THistoryEntry& entry, THistoryFigure figure)
+{
+    const TTankResults& r = entry.Run.Results;
+    const bool passed = LimitPassed(entry.Run);
+    switch (figure) {
+    case THistoryFigure::Ar_in: return RoundTripText(r.Ar_in);
+    case THistoryFigure::K: return RoundTripText(r.K);
+    case THistoryFigure::Qs: return passed ? RoundTripText(r.Qs) : "";
+    case THistoryFigure::Eta1: return passed ? RoundTripText(r.Eta1) : "";
+    case THistoryFigure::Eta2: return RoundTripText(r.Eta2);
+    case THistoryFigure::LimitHours:
+        return passed ? RoundTripText(LimitHours(entry.Run.Parameters, entry.Run.Tally.LimitStep)) : "";
+    case THistoryFigure::Verdict:
+    case THistoryFigure::Judgement: return HistoryFigureText(entry, figure);
+    }
+    return "";
+}
+
+}  // namespace
+
+THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFolder, const TFinishedRun& run)
+{
+    THistoryEntry entry;
+    entry.Number = number;
+    entry.Time = std::move(time);
+    entry.CaseFolder = std::move(caseFolder);
+    entry.Run = run;
+    entry.InputVerdict = DiagnoseInputs(run.Parameters);
+    entry.Judgement = DiagnoseRun(run.Parameters, run.Results, run.Tally);
+    return entry;
+}
+
+std::string HistoryFigureName(THistoryFigure figure)
+{
+    switch (figure) {
+    case THistoryFigure::Ar_in: return "Ar_in";
+    case THistoryFigure::K: return "K";
+    case THistoryFigure::Qs: return "Qs";
+    case THistoryFigure::Eta1: return "Eta1";
+    case THistoryFigure::Eta2: return "Eta2";
+    case THistoryFigure::LimitHours: return "limit_time_h";
+    case THistoryFigure::Verdict: return "verdict";
+    case THistoryFigure::Judgement: return "judgement";
+    }
+    return "";
+}
+
+std::string HistoryInputText(const TTankParameters& params, TInputField field)
+{
+    if (field == TInputField::WeirWidth && params.InletType == 0) return "";
+    return InputValueText(params, field);
+}
+
+std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure)
+{
+    const TTankResults& r = entry.Run.Results;
+    const bool passed = LimitPassed(entry.Run);
+    switch (figure) {
+    case THistoryFigure::Ar_in: return FloatToStrF(r.Ar_in, ffFixed, 7, 3);
+    case THistoryFigure::K: return FloatToStrF(r.K, ffFixed, 7, 3);
+    case THistoryFigure::Qs: return passed ? FloatToStrF(r.Qs, ffFixed, 5, 3) : "";
+    case THistoryFigure::Eta1: return passed ? FloatToStrF(r.Eta1, ffFixed, 5, 3) : "";
+    case THistoryFigure::Eta2: return FloatToStrF(r.Eta2, ffFixed, 5, 3);
+    case THistoryFigure::LimitHours:
+        return passed ? FloatToStrF(LimitHours(entry.Run.Parameters, entry.Run.Tally.LimitStep), ffFixed, 7, 2) : "";
+    case THistoryFigure::Verdict: return std::string(SeverityName(entry.InputVerdict.Severity));
+    case THistoryFigure::Judgement: return std::string(SeverityName(entry.Judgement.Severity));
+    }
+    return "";
+}
+
+std::vector<TInputField> DifferingInputs(const TTankParameters& a, const TTankParameters& b)
+{
+    std::vector<TInputField> differing;
+    for (TInputField field : kInputFields)
+        if (HistoryInputText(a, field) != HistoryInputText(b, field)) differing.push_back(field);
+    return differing;
+}
+
+std::vector<TInputField> InputsVaryingAmong(const std::vector<const TTankParameters*>& runs)
+{
+    std::vector<TInputField> varying;
+    for (TInputField field : kInputFields)
+        for (const TTankParameters* run : runs)
+            if (HistoryInputText(*run, field) != HistoryInputText(*runs.front(), field)) {
+                varying.push_back(field);
+                break;
+            }
+    return varying;
+}
+
+TComparedProfile ComparedProfile(const TFinishedRun& run)
+{
+    TComparedProfile compared;
+    const TTankParameters& params = run.Parameters;
+    if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) return compared;
+    const TStoredProfile* profile = nullptr;
+    if (LimitPassed(run)) {
+        profile = &run.Results.LimitProfile;
+        compared.Moment = "limit";
+    } else if (run.Tally.SnapshotsStored > kFullChargeRow) {
+        profile = &run.Results.Snapshots[kFullChargeRow];
+        compared.Moment = "t*=1.0";
+    } else {
+        return compared;
+    }
+    for (int i = 0; i <= params.TankDivisions; ++i) {
+        compared.HeightsM.push_back(EntryHeight(params, i));
+        compared.TemperaturesC.push_back(EntryTemperature(params, (*profile)[i]));
+    }
+    return compared;
+}
+
+std::string ComparisonLabel(const THistoryEntry& entry, const std::vector<TInputField>& varying)
+{
+    std::string label = "#" + std::to_string(entry.Number);
+    for (TInputField field : varying) {
+        const std::string_view unit = InputFieldInfo(field).Unit;
+        label += " " + std::string(InputFieldName(field)) + "=" + HistoryInputText(entry.Run.Parameters, field);
+        if (!unit.empty()) label += " " + std::string(unit);
+    }
+    return label;
+}
+
+std::string HistoryCsv(const std::vector<THistoryEntry>& entries)
+{
+    std::string csv = "run,time,case";
+    for (TInputField field : kInputFields) csv += "," + std::string(InputFieldName(field));
+    for (THistoryFigure figure : kHistoryFigures) csv += "," + HistoryFigureName(figure);
+    csv += "\r\n";
+    for (const THistoryEntry& entry : entries) {
+        csv += std::to_string(entry.Number) + "," + CsvField(entry.Time) + "," + CsvField(entry.CaseFolder);
+        for (TInputField field : kInputFields) csv += "," + HistoryInputText(entry.Run.Parameters, field);
+        for (THistoryFigure figure : kHistoryFigures) csv += "," + FigureCsvText(entry, figure);
+        csv += "\r\n";
+    }
+    return csv;
+}

@@ -1,0 +1,59 @@
+// The runs of this session that went through to their end, for the window's history and its
+// comparison: each with its case, its inputs and figures, the verdict on its inputs and the
+// judgement of its profiles. Plain text, '.' decimal points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/diagnostics/diagnosis.h"
+#include "model/finished_run.h"
+#include "model/records/input_fields.h"
+
+struct THistoryEntry {
+    int Number = 0;           // 1, 2, … in the order of the runs
+    std::string Time;         // when it ended, "14:03:27"
+    std::string CaseFolder;   // the folder its files went to
+    TFinishedRun Run;
+    TDiagnosis InputVerdict;  // on the inputs it read
+    TDiagnosis Judgement;     // of the profiles it stored
+};
+
+THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFolder, const TFinishedRun& run);
+
+// The history's columns after the run's number, time and case: the twelve inputs, then these.
+enum class THistoryFigure { Ar_in, K, Qs, Eta1, Eta2, LimitHours, Verdict, Judgement };
+inline constexpr THistoryFigure kHistoryFigures[] = {THistoryFigure::Ar_in, THistoryFigure::K,    THistoryFigure::Qs,
+                                                     THistoryFigure::Eta1,  THistoryFigure::Eta2, THistoryFigure::LimitHours,
+                                                     THistoryFigure::Verdict, THistoryFigure::Judgement};
+// "Ar_in", …, "limit_time_h", "verdict", "judgement": the sweep's names for the same columns.
+std::string HistoryFigureName(THistoryFigure figure);
+
+// An input as the history shows it: the record's value (InputValueText); the weir width only for
+// a slot/weir inlet, which alone reads it.
+std::string HistoryInputText(const TTankParameters& params, TInputField field);
+// A figure as the memo shows it (three decimals), the limit time in hours to two; empty where the
+// run never passed the limit.
+std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure);
+
+// The inputs whose shown text differs between two runs, in the form's order.
+std::vector<TInputField> DifferingInputs(const TTankParameters& a, const TTankParameters& b);
+// The inputs that are not the same in all of the runs.
+std::vector<TInputField> InputsVaryingAmong(const std::vector<const TTankParameters*>& runs);
+
+// The profile the comparison draws for a run: the one at the limit, or at t* = 1.0 where the
+// outlet never passed it (none where that row was not stored); heights in m, temperatures in °C.
+struct TComparedProfile {
+    std::string Moment;  // "limit" or "t*=1.0"; empty: no profile
+    std::vector<double> HeightsM;
+    std::vector<double> TemperaturesC;
+};
+TComparedProfile ComparedProfile(const TFinishedRun& run);
+
+// A legend line for a run: its number and the values of the inputs that vary among the runs
+// compared, with their units ("#2 flow_rate_m3_per_h=3.6 m³/h").
+std::string ComparisonLabel(const THistoryEntry& entry, const std::vector<TInputField>& varying);
+
+// The history as CSV: one header row, one row per run; CR LF, UTF-8, numbers in round-trip precision.
+std::string HistoryCsv(const std::vector<THistoryEntry>& entries);

@@ -1,0 +1,1117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="40"/>
+        <source>Fine</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="41"/>
+        <source>Caution</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="42"/>
+        <source>Will fail</source>
+        <translation>失敗します</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="49"/>
+        <source>stable and resolved</source>
+        <translation>安定で解像十分</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="50"/>
+        <source>oscillations likely near steep fronts</source>
+        <translation>急な温度境界付近で振動のおそれ</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="51"/>
+        <source>weakly unstable: small ripples</source>
+        <translation>弱い不安定: 小さな波打ち</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="52"/>
+        <source>nothing beyond the mixing layer</source>
+        <translation>混合層の外に計算する部分がない</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="53"/>
+        <source>unreliable: the profile oscillates</source>
+        <translation>信頼できない: 分布が振動する</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="54"/>
+        <source>unstable: short waves swamp the profile</source>
+        <translation>不安定: 短い波が分布を覆い隠す</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="55"/>
+        <source>unstable: the run overflows</source>
+        <translation>不安定: 計算があふれる</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="56"/>
+        <source>an input makes the run fault</source>
+        <translation>入力のため計算が止まる</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="57"/>
+        <source>the run is refused</source>
+        <translation>計算は受け付けられない</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="67"/>
+        <source>short waves do not grow and the grid resolves the fronts (%1)</source>
+        <translation>短い波は増大せず、格子は温度境界を解像しています (%1)</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="69"/>
+        <source>the time step is far too long for the grid (%1): short waves grow %2 over the run until the terms overflow</source>
+        <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、項があふれます</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="72"/>
+        <source>the time step is too long for the grid (%1): short waves grow %2 over the run and swamp the profile</source>
+        <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布を覆い隠します</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="75"/>
+        <source>the time step is too long for the grid (%1): short waves grow %2 over the run, the profile oscillates and may leave 0…1</source>
+        <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布が振動して 0…1 を外れることがあります</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="78"/>
+        <source>the scheme is weakly unstable (%1): short waves grow %2 over the run, small ripples may show</source>
+        <translation>差分スキームが弱く不安定です (%1): 短い波が計算中に %2 に増大し、小さな波打ちが出ることがあります</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="81"/>
+        <source>the grid is too coarse for the flow (cell Péclet number %1 &gt; %2): θ will overshoot near steep fronts and swing from node to node at the outlet</source>
+        <translation>流れに対して格子が粗すぎます (セルペクレ数 %1 &gt; %2): 急な温度境界付近で θ が行き過ぎ、出口で節点ごとに振れます</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="84"/>
+        <source>the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature</source>
+        <translation>混合層が最初のステップから槽全体を占めます: その温度だけが計算され、出口節点は初期温度のままです</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="95"/>
+        <location filename="../app/diagnosis_wording.cpp" line="96"/>
+        <source>%1 %2 or more</source>
+        <translation>%1 を %2 以上に</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="97"/>
+        <source>%1, with %2</source>
+        <translation>%1、あわせて %2</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="110"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="122"/>
+        <source>Courant number Co %1, diffusion number d %2, cell Péclet number Pe %3 (limit %4)
+</source>
+        <translation>クーラン数 Co %1、拡散数 d %2、セルペクレ数 Pe %3 (限度 %4)
+</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="125"/>
+        <source>largest amplification |g| %1 a step; the fastest wave grows %2 over the %3 updating steps
+</source>
+        <translation>1ステップの最大増幅率 |g| %1; 最も速く増える波は更新 %3 ステップで %2
+</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="130"/>
+        <source>Remedy: %1.</source>
+        <translation>対策: %1。</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnosis_wording.cpp" line="138"/>
+        <location filename="../app/diagnosis_wording.cpp" line="142"/>
+        <source>After the run: %1</source>
+        <translation>計算後: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputHelp</name>
+    <message>
+        <location filename="../app/input_help.cpp" line="16"/>
+        <source>How the water enters: through a pipe (0) or over a slot/weir (1).</source>
+        <translation>流入の方式: 円管 (0) またはスロット・せき (1)。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="17"/>
+        <source>0 pipe, 1 slot/weir</source>
+        <translation>0 円管、1 スロット・せき</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="18"/>
+        <source>Number of layers the water column is divided into.</source>
+        <translation>水柱を分割する層の数。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="19"/>
+        <source>a whole number from 1 to 1000; more resolves steeper fronts</source>
+        <translation>1 から 1000 の整数。多いほど急な温度境界を解像します</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="20"/>
+        <source>Number of time steps of one full charge (t* from 0 to 1).</source>
+        <translation>1回の蓄熱 (t* が 0 から 1) の時間ステップ数。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="21"/>
+        <source>a whole number, 1 or more; enough for the grid (the status bar&apos;s verdict names the least)</source>
+        <translation>1 以上の整数。格子に見合う数が必要です (ステータスバーの判定が最小値を示します)</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="22"/>
+        <source>Temperature of the water in the tank before charging begins.</source>
+        <translation>蓄熱を始める前の槽内の水温。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="23"/>
+        <source>°C, liquid water (0 to 100), different from the inlet temperature</source>
+        <translation>℃、水の範囲 (0 から 100)、入力温度と異なる値</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="24"/>
+        <source>Temperature of the water entering through the inlet.</source>
+        <translation>流入口から入る水の温度。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="25"/>
+        <source>°C, liquid water (0 to 100), different from the initial temperature</source>
+        <translation>℃、水の範囲 (0 から 100)、槽内初期温度と異なる値</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="26"/>
+        <source>Outlet temperature at which the supply stops being usable (the limit curve).</source>
+        <translation>送水に使えなくなる出口温度 (限界曲線)。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="27"/>
+        <source>°C, between the initial and the inlet temperature</source>
+        <translation>℃、槽内初期温度と入力温度の間</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="28"/>
+        <source>Water flow through the tank while charging.</source>
+        <translation>蓄熱中に槽を通る水の流量。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="29"/>
+        <source>m³/h, above 0</source>
+        <translation>m³/h、0 より大きい値</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="30"/>
+        <source>Volume of water in the tank.</source>
+        <translation>槽内の水の容量。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="30"/>
+        <source>m³, above 0</source>
+        <translation>m³、0 より大きい値</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="31"/>
+        <source>Depth of the water column from the bottom to the surface.</source>
+        <translation>槽底から水面までの水深。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="32"/>
+        <location filename="../app/input_help.cpp" line="34"/>
+        <location filename="../app/input_help.cpp" line="36"/>
+        <source>m, above 0</source>
+        <translation>m、0 より大きい値</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="33"/>
+        <source>Diameter of the inlet pipe, or the height of the slot/weir opening.</source>
+        <translation>流入円管の直径、またはスロット・せき開口の高さ。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="35"/>
+        <source>Width of the slot/weir opening (slot/weir inlet only).</source>
+        <translation>スロット・せき開口の幅 (スロット・せき入力のみ)。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="37"/>
+        <source>Effective thermal diffusivity of the tank&apos;s water.</source>
+        <translation>槽内の水の実効温度伝導率。</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="38"/>
+        <source>m²/h, 0.0005 for still water, more in a real tank (up to about 0.01)</source>
+        <translation>m²/h、静水で 0.0005、実際の槽ではより大きい (0.01 程度まで)</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="54"/>
+        <source>the pipe or the slot/weir item</source>
+        <translation>円管またはスロット・せきの項目</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="55"/>
+        <source>a whole number such as 1000</source>
+        <translation>1000 のような整数</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="58"/>
+        <source>a decimal number with &apos;.&apos; such as 2.5</source>
+        <translation>2.5 のような小数 (小数点は「.」)</translation>
+    </message>
+    <message>
+        <location filename="../app/input_help.cpp" line="71"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <location filename="../app/manual.cpp" line="25"/>
+        <source>Label in the form</source>
+        <translation>画面の項目名</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="25"/>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="25"/>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="25"/>
+        <source>Meaning</source>
+        <translation>意味</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="25"/>
+        <source>Usable values</source>
+        <translation>使える値</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="39"/>
+        <source>Archimedes number of the inlet: buoyancy against the inflow&apos;s momentum. Small: the inlet jet mixes the water near it; large: the water enters gently in layers.</source>
+        <translation>流入アルキメデス数: 流入の運動量に対する浮力の比。小さいと流入噴流が近くの水を混合し、大きいと水は静かに層をなして入ります。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="40"/>
+        <source>Dimensionless diffusivity: the diffusivity against the flow through the tank. The larger it is, the more the thermocline spreads.</source>
+        <translation>無次元拡散係数: 槽を通る流れに対する温度伝導率の比。大きいほど温度境界層が広がります。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="41"/>
+        <source>Dimensionless temperature: 0 at the initial temperature, 1 at the inlet temperature.</source>
+        <translation>無次元温度: 槽内初期温度で 0、入力温度で 1。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="42"/>
+        <source>Dimensionless time: the volume that has flowed in over the tank&apos;s volume; t* = 1 is one full charge.</source>
+        <translation>無次元時間: 流入した水量と槽容量の比。t* = 1 で1回分の蓄熱です。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="43"/>
+        <source>Heat brought in (stored plus discharged) until the outlet first passes the supply limit, as a fraction of a full charge; the limit curve is labelled with it as its t*.</source>
+        <translation>出口温度が初めて送水限界を越えるまでに持ち込まれた熱量 (蓄熱量と流出量の和)、満蓄熱に対する比。限界曲線にはこの値が t* として付きます。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="44"/>
+        <source>Heat stored in the tank (mean θ) at the moment the outlet first passes the supply limit, as a fraction of a full charge.</source>
+        <translation>出口温度が初めて送水限界を越えた時点の槽内蓄熱量 (θ の平均)、満蓄熱に対する比。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="45"/>
+        <source>Heat stored in the tank (mean θ) at the end of the run (t* = 1), as a fraction of a full charge.</source>
+        <translation>計算終了時 (t* = 1) の槽内蓄熱量 (θ の平均)、満蓄熱に対する比。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="46"/>
+        <source>Curves</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="46"/>
+        <source>The chart draws θ against height at t* = 0.2, 0.4, 0.6, 0.8 and 1.0.</source>
+        <translation>図は t* = 0.2, 0.4, 0.6, 0.8, 1.0 における高さ方向の θ を描きます。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="47"/>
+        <source>Limit curve</source>
+        <translation>限界曲線</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="47"/>
+        <source>The profile at the moment the outlet first passes the supply limit temperature; Qs and Eta1 belong to that moment.</source>
+        <translation>出口温度が初めて送水限界温度を越えた時点の分布。Qs と Eta1 はこの時点の値です。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="75"/>
+        <source>Thermocline: how to use it</source>
+        <translation>サーモクラインの使い方</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="76"/>
+        <source>Type the tank&apos;s inputs into the edits on the right, choose the inlet and press 実行. The chart shows the temperature profile as the tank is charged; the memo above shows the figures.</source>
+        <translation>右側の入力欄に槽の値を入力し、流入方式を選んで「実行」を押します。図に蓄熱中の温度分布が描かれ、上のメモに数値が表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="78"/>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="80"/>
+        <source>The file ts.dat</source>
+        <translation>ファイル ts.dat</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="81"/>
+        <source>The working folder&apos;s ts.dat holds the same twelve numbers, separated by spaces, in this order (the window reads it at start-up and each run writes it back):</source>
+        <translation>作業フォルダの ts.dat には同じ12個の数値が空白で区切られてこの順に入っています (起動時に読み込まれ、計算のたびに書き戻されます):</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="84"/>
+        <source>Figures and curves</source>
+        <translation>数値と曲線</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="86"/>
+        <source>Can this run be trusted?</source>
+        <translation>この計算は信頼できるか</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="87"/>
+        <source>Fine (green): the scheme is stable and the grid resolves the fronts.</source>
+        <translation>良好 (緑): 差分スキームは安定で、格子は温度境界を解像しています。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="88"/>
+        <source>Caution (amber): ripples or oscillations may show; the remedy in the tooltip names the divisions that avoid them.</source>
+        <translation>注意 (黄): 波打ちや振動が出ることがあります。ツールチップの対策がそれを避ける分割数を示します。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="89"/>
+        <source>Will fail (red): the run will end in an error or its profile will be swamped; change the input or the divisions the remedy names.</source>
+        <translation>失敗します (赤): 計算がエラーで止まるか、分布が覆い隠されます。対策が示す入力または分割数を変えてください。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="90"/>
+        <source>The status bar&apos;s verdict is worked out as you type; after a run it judges the profiles the run stored. It only tells: any input still runs.</source>
+        <translation>ステータスバーの判定は入力に合わせて更新され、計算後は保存された分布を判定します。知らせるだけで、どの入力でも計算できます。</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="97"/>
+        <source>Manual</source>
+        <translation>使い方</translation>
+    </message>
+    <message>
+        <location filename="../app/manual.cpp" line="112"/>
+        <source>Figures of the run: Ar_in (inlet&apos;s Archimedes number), K (dimensionless diffusivity), Qs (heat brought in until the supply limit), Eta1 and Eta2 (heat stored at the limit and at t* = 1); see Help → Manual.</source>
+        <translation>計算の数値: Ar_in (流入アルキメデス数)、K (無次元拡散係数)、Qs (送水限界までに持ち込まれた熱量)、Eta1 と Eta2 (限界時と t* = 1 の蓄熱量)。ヘルプ → 使い方 を参照。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../app/fit_plot.cpp" line="38"/>
+        <source>Measured (points) and modelled (lines) at D = %1 m²/h, RMSE %2 °C</source>
+        <translation>実測 (点) と計算 (線)、D = %1 m²/h、RMSE %2 ℃</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_plot.cpp" line="42"/>
+        <source>time since charging began [h]</source>
+        <translation>蓄熱開始からの時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_plot.cpp" line="44"/>
+        <source>temperature [°C]</source>
+        <translation>温度 [℃]</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_plot.cpp" line="58"/>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <location filename="../app/sweep_plot.cpp" line="139"/>
+        <source>fraction of a full charge [-]</source>
+        <translation>満蓄熱に対する比 [-]</translation>
+    </message>
+    <message>
+        <location filename="../app/sweep_plot.cpp" line="153"/>
+        <source>all cases</source>
+        <translation>全ケース</translation>
+    </message>
+</context>
+<context>
+    <name>TComparisonChart</name>
+    <message>
+        <location filename="../app/comparison_chart.cpp" line="31"/>
+        <source>Temperature [°C]</source>
+        <translation>温度 [℃]</translation>
+    </message>
+    <message>
+        <location filename="../app/comparison_chart.cpp" line="33"/>
+        <source>Height [m]</source>
+        <translation>高さ [m]</translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnosticsIndicator</name>
+    <message>
+        <location filename="../app/diagnostics_indicator.cpp" line="84"/>
+        <source>Will fail: an input is not a number</source>
+        <translation>失敗します: 数値でない入力があります</translation>
+    </message>
+    <message>
+        <location filename="../app/diagnostics_indicator.cpp" line="85"/>
+        <source>The run will stop at once: %1</source>
+        <translation>計算はすぐに止まります: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFitDialog</name>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="25"/>
+        <source>Fit the diffusivity to %1</source>
+        <translation>温度伝導率を %1 に合わせる</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="38"/>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="54"/>
+        <source>Put into the diffusivity edit</source>
+        <translation>温度伝導率の入力欄に入れる</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="58"/>
+        <source>The diffusivity edit now holds %1 m²/h; press 実行 to run with it.</source>
+        <translation>温度伝導率の入力欄を %1 m²/h にしました。「実行」を押すとこの値で計算します。</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="60"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="79"/>
+        <source>Fitting %1 to the case in %2 …</source>
+        <translation>%1 を %2 のケースに合わせています …</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="97"/>
+        <source>The measurement file cannot be used: %1</source>
+        <translation>実測ファイルを使えません: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="99"/>
+        <source>The case cannot be fitted: %1</source>
+        <translation>このケースは合わせられません: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="101"/>
+        <source>Fit cancelled.</source>
+        <translation>合わせ込みを中止しました。</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="103"/>
+        <source>The fit failed: %1</source>
+        <translation>合わせ込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="115"/>
+        <source>Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.</source>
+        <translation>温度伝導率 %1 m²/h (95 % 区間 %2 … %3)、RMSE %4 ℃、測定値 %5 個。</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="122"/>
+        <source>The best fit sits at the edge of the range this grid runs stably; %1.</source>
+        <translation>最良値はこの格子で安定に計算できる範囲の端にあります。%1。</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="129"/>
+        <source>Put %1 into the diffusivity edit</source>
+        <translation>%1 を温度伝導率の入力欄に入れる</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="147"/>
+        <source>Cancelling after the running model runs …</source>
+        <translation>実行中の計算が終わりしだい中止します …</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>No ts.dat here: type the values and press 実行, or start in a folder holding a case.</source>
+        <translation type="vanished">ts.dat がありません: 値を入力して「実行」を押すか、ケースのあるフォルダで起動してください。</translation>
+    </message>
+    <message>
+        <source>Each run writes ts.dat into the working folder %1.</source>
+        <translation type="vanished">計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="75"/>
+        <source>No ts.dat here: open a case, or type the values and press 実行.</source>
+        <translation>ts.dat がありません: ケースを開くか、値を入力して「実行」を押してください。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="76"/>
+        <source>Each run writes ts.dat into the case folder %1.</source>
+        <translation>計算のたびにケースのフォルダ %1 に ts.dat が書かれます。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="101"/>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="104"/>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="107"/>
+        <source>Save &amp;Report as PDF…</source>
+        <translation>レポートをPDFで保存(&amp;R)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="111"/>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="116"/>
+        <source>Save chart as &amp;PNG…</source>
+        <translation>図をPNGで保存(&amp;P)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="120"/>
+        <source>Save results as &amp;CSV…</source>
+        <translation>結果をCSVで保存(&amp;C)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="125"/>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="129"/>
+        <source>&amp;Run</source>
+        <translation>実行(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="133"/>
+        <source>&amp;Abort</source>
+        <translation>中止(&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="138"/>
+        <source>Parameter study…</source>
+        <translation>パラメータスタディ…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="141"/>
+        <source>&amp;Match a measurement…</source>
+        <translation>実測に合わせる(&amp;M)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="144"/>
+        <source>&amp;Manual</source>
+        <translation>使い方(&amp;M)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="147"/>
+        <source>&amp;About Thermocline</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="153"/>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="155"/>
+        <source>Recent &amp;Cases</source>
+        <translation>最近使ったケース(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="166"/>
+        <source>&amp;Calculation</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="172"/>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="173"/>
+        <source>&amp;History</source>
+        <translation>履歴(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="177"/>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="197"/>
+        <source>Inputs of run %1 put back; press F5 to run them</source>
+        <translation>実行 %1 の入力を戻しました。F5 で実行します</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="216"/>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="323"/>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="324"/>
+        <source>Cancelled</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="325"/>
+        <source>Refused</source>
+        <translation>受付不可</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="326"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="345"/>
+        <source>%1/%2 %3%  elapsed %4</source>
+        <translation>%1/%2 %3%  経過 %4</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="351"/>
+        <source>  left %1</source>
+        <translation>  残り %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="37"/>
+        <source>Chart of run %1 saved: %2</source>
+        <translation>実行 %1 の図を保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="38"/>
+        <source>Chart as shown saved: %1</source>
+        <translation>表示中の図を保存しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="49"/>
+        <source>Run %1 saved: %2, %3</source>
+        <translation>実行 %1 を保存しました: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="64"/>
+        <source>Report of run %1 saved: %2</source>
+        <translation>実行 %1 のレポートを保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="75"/>
+        <source>History of %1 runs saved: %2</source>
+        <translation>%1 件の履歴を保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="81"/>
+        <source>The file %1 could not be saved.</source>
+        <translation>ファイル %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="88"/>
+        <source>Save chart as PNG</source>
+        <translation>図をPNGで保存</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="88"/>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="95"/>
+        <source>Save results as CSV</source>
+        <translation>結果をCSVで保存</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="95"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="103"/>
+        <source>Save Report as PDF</source>
+        <translation>レポートをPDFで保存</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="103"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="110"/>
+        <source>Save History as CSV</source>
+        <translation>履歴をCSVで保存</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="123"/>
+        <source>Report of run %1 sent to the printer</source>
+        <translation>実行 %1 のレポートを印刷しました</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="371"/>
+        <source>Measured charging test</source>
+        <translation>蓄熱試験の実測</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="372"/>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="392"/>
+        <source>%1: &apos;%2&apos; is not %3.</source>
+        <translation>%1: 「%2」は%3ではありません。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="394"/>
+        <source>Usable values: %1.</source>
+        <translation>使える値: %1。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="398"/>
+        <source>The run stopped with an arithmetic fault in step %1.</source>
+        <translation>計算はステップ %1 で演算エラーにより止まりました。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="399"/>
+        <source>Remedy: %1.</source>
+        <translation>対策: %1。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="414"/>
+        <source>About Thermocline</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="415"/>
+        <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="30"/>
+        <source>%1 cannot be opened as a case: %2.</source>
+        <translation>%1 はケースとして開けません: %2。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="41"/>
+        <source>Opened %1</source>
+        <translation>%1 を開きました</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="57"/>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 は保存されませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="62"/>
+        <location filename="../app/window_exports.cpp" line="137"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="71"/>
+        <source>Case saved: %1</source>
+        <translation>ケースを保存しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="84"/>
+        <source>Case folder: %1</source>
+        <translation>ケースのフォルダ: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="89"/>
+        <source>%1 is only read: runs store ts.dat beside it</source>
+        <translation>%1 は読むだけです。計算は同じフォルダの ts.dat に保存します</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="105"/>
+        <source>%1 holds other values. Replace it with this run&apos;s inputs?</source>
+        <translation>%1 には別の値が入っています。この計算の入力で置き換えますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="111"/>
+        <source>Open Case</source>
+        <translation>ケースを開く</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="111"/>
+        <source>Parameter file (ts.dat);;All files (*)</source>
+        <translation>パラメータファイル (ts.dat);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="119"/>
+        <source>Save Case As</source>
+        <translation>名前を付けてケースを保存</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPage</name>
+    <message>
+        <location filename="../app/run_report.cpp" line="87"/>
+        <source>Case: %1</source>
+        <translation>ケース: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="88"/>
+        <source>Run %1, ended %2; report of %3</source>
+        <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="91"/>
+        <source>Program: %1</source>
+        <translation>プログラム: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="98"/>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="118"/>
+        <source>Figures</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="119"/>
+        <source>Verdict on the inputs</source>
+        <translation>入力の判定</translation>
+    </message>
+    <message>
+        <location filename="../app/run_report.cpp" line="120"/>
+        <source>Judgement of the profiles</source>
+        <translation>温度分布の判定</translation>
+    </message>
+</context>
+<context>
+    <name>TRunHistoryDock</name>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="18"/>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="33"/>
+        <source>Select runs to compare their profiles; double-click a run to put its inputs back</source>
+        <translation>実行を選ぶと温度分布を比較します。ダブルクリックで入力を戻します</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="45"/>
+        <source>Save history as CSV…</source>
+        <translation>履歴をCSVで保存…</translation>
+    </message>
+</context>
+<context>
+    <name>TRunHistoryModel</name>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="93"/>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="94"/>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="95"/>
+        <source>Case</source>
+        <translation>ケース</translation>
+    </message>
+</context>
+<context>
+    <name>TStudyDialog</name>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="54"/>
+        <source>Design study</source>
+        <translation>パラメータスタディ</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="74"/>
+        <source>Varied inputs (the others as typed in the window)</source>
+        <translation>変える入力 (ほかは画面の入力のまま)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="76"/>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="77"/>
+        <source>Values: START:STOP:STEP or v1,v2,…</source>
+        <translation>値: 開始:終了:刻み または v1,v2,…</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="80"/>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="86"/>
+        <source>e.g. 1.5:4:0.5 (the plot&apos;s x axis)</source>
+        <translation>例 1.5:4:0.5 (グラフの横軸)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="86"/>
+        <source>e.g. 0.05,0.1,0.2</source>
+        <translation>例 0.05,0.1,0.2</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="105"/>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="107"/>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="137"/>
+        <source>Double-click a row to put its inputs into the window&apos;s edits.</source>
+        <translation>行をダブルクリックすると、その入力が画面の入力欄に入ります。</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="151"/>
+        <source>Save table as CSV…</source>
+        <translation>表をCSVで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="151"/>
+        <source>Save plot as PNG…</source>
+        <translation>グラフをPNGで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="152"/>
+        <source>Save plot as SVG…</source>
+        <translation>グラフをSVGで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="154"/>
+        <source>Save the study&apos;s table</source>
+        <translation>スタディの表を保存</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="154"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="157"/>
+        <location filename="../app/study_dialog.cpp" line="161"/>
+        <source>Save the study&apos;s plot</source>
+        <translation>スタディのグラフを保存</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="157"/>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="161"/>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="164"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="204"/>
+        <source>varied twice</source>
+        <translation>二重に指定されています</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="216"/>
+        <source>%1 cases</source>
+        <translation>%1 ケース</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="216"/>
+        <source>— cases</source>
+        <translation>— ケース</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="230"/>
+        <source>A large study</source>
+        <translation>大きなスタディ</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="231"/>
+        <source>%1 cases will run, which may take long. Run them all?</source>
+        <translation>%1 ケースを計算します。時間がかかることがあります。すべて計算しますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="264"/>
+        <source>%1 of %2 cases</source>
+        <translation>%2 ケース中 %1</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="266"/>
+        <source>, %1 left</source>
+        <translation>、残り %1</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="278"/>
+        <source>The study ended with a fault after %1 cases: %2</source>
+        <translation>スタディは %1 ケースの後にエラーで終わりました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="280"/>
+        <source>Stopped: the %1 cases done of %2 are kept.</source>
+        <translation>中止: %2 ケース中、終わった %1 ケースを残します。</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="282"/>
+        <source>Done: %1 cases in %2.</source>
+        <translation>完了: %1 ケース、%2。</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="308"/>
+        <location filename="../app/study_dialog.cpp" line="315"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TSweepPlot</name>
+    <message>
+        <location filename="../app/sweep_plot.cpp" line="177"/>
+        <source>verdict not fine</source>
+        <translation>判定が良好でない</translation>
+    </message>
+</context>
+</TS>
