@@ -1,24 +1,52 @@
 #!/usr/bin/env bash
 # Builds Thermocline with its tests and benchmarks and runs the test suite, then builds and runs
 # the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz
-# target for a few seconds (scripts/fuzz.sh).
+# target for a few seconds (scripts/fuzz.sh). `./test.sh --quick` stops after the first suite:
+# the loop for everyday work. The time each stage took is printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+quick=false
+for argument in "$@"; do
+  case "$argument" in
+    --quick) quick=true ;;
+    *) echo "usage: ./test.sh [--quick]" >&2; exit 64 ;;
+  esac
+done
 
 scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+timings=()
+stage() {
+  local name="$1" started=$SECONDS
+  shift
+  "$@"
+  timings+=("$(printf '%-22s %4d s' "$name" $((SECONDS - started)))")
+}
+report() {
+  echo "== time per stage"
+  printf '%s\n' "${timings[@]}"
+}
+trap report EXIT
 
+# The suite, one CTest test per case.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHERMOCLINE_TEST_PER_CASE=ON > /dev/null
+stage "build" cmake --build build -j"$jobs"
+stage "suite" ctest --test-dir build --output-on-failure -j"$jobs"
+$quick && exit 0
+
+# The same cases under the sanitizers, each test program in one process: a sanitized process is
+# slow to start, and the benchmarks are not built.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHERMOCLINE_SANITIZE=ON \
-      -DTHERMOCLINE_BENCH=OFF > /dev/null
-cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+      -DTHERMOCLINE_BENCH=OFF -DTHERMOCLINE_TEST_PER_CASE=OFF > /dev/null
+stage "sanitizer build" cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+stage "sanitizer suite" ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
-scripts/fuzz.sh -max_total_time=12
+# Every target gets its twelve seconds; as many run at once as there are cores.
+stage "fuzzing" env THERMOCLINE_FUZZ_JOBS="$jobs" scripts/fuzz.sh -max_total_time=12

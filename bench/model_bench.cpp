@@ -8,7 +8,12 @@
 //    tail ahead of the front set to zero (BM_NodeUpdate_RealProfiles vs ..._TailZeroed), for the
 //    model's update and for the reference loop; BM_NodeUpdate_RealOverTailZeroed times the two in
 //    turn and reports their ratio. On many CPUs the tail's subnormal singles cost a microcode
-//    assist per load and store when they reach the floating-point unit.
+//    assist per load and store when they reach the floating-point unit;
+//  - what each hand-written x87 kernel buys over its plain C++ form on those real profiles: the
+//    head kernel (UpdateHeadRun) on every step's head, the checked kernel (UpdateRegularRun) on
+//    every step's tail, each against UpdateRegularRunPortable on the same nodes
+//    (BM_HeadKernel_PlainOverX87, BM_TailKernel_PlainOverX87: the ratio of their total times,
+//    taken in turn; the figures stand above the kernels in model/kernels/stencil_runs.cpp).
 // The machine may be shared: run with --benchmark_repetitions and compare medians.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "bench/pipe_run.h"
@@ -23,7 +29,9 @@
 #include "model/mixing_layer.h"
 #include "model/profile_advance.h"
 #include "model/kernels/stencil.h"
+#include "model/kernels/stencil_head.h"
 #include "model/kernels/stencil_reference.h"
+#include "model/kernels/stencil_runs.h"
 #include "model/supply_figures.h"
 #include "model/tank_run.h"
 
@@ -278,6 +286,116 @@ void BM_NodeUpdate_RealOverTailZeroed(benchmark::State& state)
     }
     state.counters["real_over_tail_zeroed"] = realTime / zeroedTime;
 }
+
+// A captured step split as UpdateNodeRange splits it: 8θ and 16θ, the head first .. headEnd,
+// the tail up to tailEnd, beyond which window and previous terms are all zero.
+struct KernelStep {
+    const StepInput* input;
+    std::array<double, 1002> eightTheta, sixteenTheta;
+    int headEnd;
+    int tailEnd;
+};
+
+std::vector<KernelStep> SplitForTheKernels(const CapturedSteps& captured)
+{
+    std::vector<KernelStep> split;
+    const THeadBounds bounds = HeadBounds(captured.stencil);
+    for (const StepInput& input : captured.steps) {
+        KernelStep k;
+        k.input = &input;
+        const double* theta = input.theta.data() + 1;
+        for (int j = input.first - 1; j <= input.last + 1; ++j) {
+            k.eightTheta[j] = 8.0 * theta[j];
+            k.sixteenTheta[j] = 16.0 * theta[j];
+        }
+        std::array<float, 1001> diffusionPrev = input.diffusionPrev, advectionPrev = input.advectionPrev;
+        const TStencilArrays arrays{theta, nullptr, diffusionPrev.data(), advectionPrev.data()};
+        k.headEnd = LastOfHead(arrays, bounds, input.first, input.last);
+        k.tailEnd = input.last;
+        auto zero = [&](int i) {
+            return theta[i - 2] == 0 && theta[i - 1] == 0 && theta[i] == 0 && theta[i + 1] == 0 &&
+                   theta[i + 2] == 0 && input.diffusionPrev[i] == 0 && input.advectionPrev[i] == 0;
+        };
+        while (k.tailEnd > k.headEnd && zero(k.tailEnd)) --k.tailEnd;
+        split.push_back(k);
+    }
+    return split;
+}
+
+enum class Kernel { Head, Tail };
+
+// Every step's head or tail updated once by the x87 kernel or by the plain C++ form; the nodes.
+template <Kernel kKernel, bool kPlain>
+std::int64_t UpdateWithKernel(const TStencil& stencil, const std::vector<KernelStep>& steps, UpdateScratch& scratch)
+{
+    std::int64_t nodes = 0;
+    for (const KernelStep& k : steps) {
+        const StepInput& input = *k.input;
+        scratch.diffusion = input.diffusionPrev;
+        scratch.advection = input.advectionPrev;
+        const TStencilArrays arrays{input.theta.data() + 1, scratch.next.data() + 1, scratch.diffusion.data(),
+                                    scratch.advection.data()};
+        const TRegularRun run{k.eightTheta.data(), k.sixteenTheta.data(), stencil.TimeStep * 0.5f};
+        const int first = kKernel == Kernel::Head ? input.first : k.headEnd + 1;
+        const int last = kKernel == Kernel::Head ? k.headEnd : k.tailEnd;
+        if constexpr (kKernel == Kernel::Head) {
+            if constexpr (kPlain) UpdateRegularRunPortable(stencil, run, arrays, first, last);
+            else UpdateHeadRun(stencil, run, arrays, first, last);
+        } else {
+            for (int i = first; i <= last; ++i) {
+                i = kPlain ? UpdateRegularRunPortable(stencil, run, arrays, i, last)
+                           : UpdateRegularRun(stencil, run, arrays, i, last);
+                if (i <= last) UpdateAnyNode(stencil, arrays, i);
+            }
+        }
+        benchmark::DoNotOptimize(scratch.next);
+        nodes += last - first + 1;
+    }
+    return nodes;
+}
+
+// The x87 kernel and its plain C++ form in turn within each iteration, so that a shared machine's
+// changing load falls on both alike; plain_over_x87 is the ratio of their total processor times.
+// Both must store the same bits.
+template <Kernel kKernel>
+void KernelAgainstPlain(benchmark::State& state)
+{
+    const CapturedSteps& real = RealProfiles();
+    static const std::vector<KernelStep> steps = SplitForTheKernels(real);
+    UpdateScratch x87{}, plain{};
+    UpdateWithKernel<kKernel, false>(real.stencil, steps, x87);
+    const std::int64_t nodes = UpdateWithKernel<kKernel, true>(real.stencil, steps, plain);
+    if (std::memcmp(&x87, &plain, sizeof x87) != 0) state.SkipWithError("the kernel and its plain form differ");
+    // This thread's processor time: on a shared machine the wall clock also counts the others' turns.
+    auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+    };
+    double x87Time = 0, plainTime = 0;
+    auto timed = [&](auto update, double& total) {
+        const double start = cpuSeconds();
+        update();
+        total += cpuSeconds() - start;
+    };
+    bool x87First = true;
+    for (auto _ : state) {
+        auto byX87 = [&] { UpdateWithKernel<kKernel, false>(real.stencil, steps, x87); };
+        auto byPlain = [&] { UpdateWithKernel<kKernel, true>(real.stencil, steps, plain); };
+        if (x87First) timed(byX87, x87Time);
+        timed(byPlain, plainTime);
+        if (!x87First) timed(byX87, x87Time);
+        x87First = !x87First;
+    }
+    state.counters["plain_over_x87"] = plainTime / x87Time;
+    state.counters["nodes_per_pass"] = static_cast<double>(nodes);
+    state.counters["x87_ns_per_node"] = 1e9 * x87Time / (static_cast<double>(nodes) * state.iterations());
+}
+
+void BM_HeadKernel_PlainOverX87(benchmark::State& state) { KernelAgainstPlain<Kernel::Head>(state); }
+void BM_TailKernel_PlainOverX87(benchmark::State& state) { KernelAgainstPlain<Kernel::Tail>(state); }
+BENCHMARK(BM_HeadKernel_PlainOverX87)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TailKernel_PlainOverX87)->Unit(benchmark::kMicrosecond);
 
 void BM_NodeUpdate_RealProfiles(benchmark::State& state) { UpdateCapturedSteps<false>(state, RealProfiles()); }
 void BM_NodeUpdate_TailZeroed(benchmark::State& state) { UpdateCapturedSteps<false>(state, TailZeroedProfiles()); }

@@ -123,6 +123,10 @@ TKernelBlock KernelBlockOf(const TStencil& stencil, const TRegularRun& run)
     "cmpq   %[last], %[i]\n\t"                                                                     \
     "jle    1b\n\t"
 
+// Measured by build/bench/model_bench (BM_TailKernel_PlainOverX87) on the far tails of the long
+// run's real profiles: UpdateRegularRunPortable takes 1.18 times this kernel's processor time
+// (Intel(R) Xeon(R) Processor, g++ 12 -O2; median of 5, spread 0.6 %).
+//
 // UpdateRegularRunPortable, with the coefficients held in st(3)/st(2) under the node's values for
 // the whole run (a compiler spills them and reloads 80 bits per node). Per node, x87 stack top
 // first, b = the block:
@@ -311,6 +315,10 @@ std::int32_t UpdateRegularRun(const TStencil& stencil, const TRegularRun& run,
     return static_cast<std::int32_t>(node);
 }
 
+// Measured by build/bench/model_bench (BM_HeadKernel_PlainOverX87) on the heads of the long run's
+// real profiles: UpdateRegularRunPortable takes 1.39 times this kernel's processor time
+// (Intel(R) Xeon(R) Processor, g++ 12 -O2; median of 5, spread 1.1 %).
+//
 // UpdateRegularRun's common path alone, for nodes whose products are known to be regular and
 // never below 2^-126 and whose previous terms are known not to be subnormal: nothing is classified
 // and nothing is stored but D, A and θ'. Per node, x87 stack top first:

@@ -1,6 +1,7 @@
-// Batch runs of the built program killed (SIGKILL) at random moments, a few hundred times: after
-// each kill, ts.dat, ts.out and ondo.out are each either the old complete file or the new complete
-// file, never cut short or empty; the temporaries the killed runs left go with the next full run.
+// Batch runs of the built program killed (SIGKILL) at random moments, a few hundred times (a few
+// dozen under the sanitizers): after each kill, ts.dat, ts.out and ondo.out are each either the old
+// complete file or the new complete file, never cut short or empty; the temporaries the killed
+// runs left go with the next full run.
 // A run spends a millisecond or two of its tenth of a second writing: most kills are aimed there.
 #include <algorithm>
 #include <chrono>
@@ -25,8 +26,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKills = 300;
-constexpr auto kTimeBudget = std::chrono::seconds(30);
+// Counted, not timed: a slow (sanitizer) build takes longer for them, and makes every one of them.
+// The kill after each system call in turn is tests/files/write_faults_test.cpp's DeathAfterEachCall.
+constexpr int kKills = THERMOCLINE_KILLS;
 
 // The pipe example with 1000 tank divisions and few steps: ondo.out is at its longest (1001
 // lines), so a good share of a run is spent writing. On one line, which the run rewrites as four.
@@ -125,8 +127,7 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
     double aim = 0.9;
     int kills = 0;
     int between = 0;  // kills after which some files were new and some old: inside the writing
-    const Clock::time_point deadline = Clock::now() + kTimeBudget;
-    for (; kills < kKills && Clock::now() < deadline; ++kills) {
+    for (; kills < kKills; ++kills) {
         WriteOldFiles();
         const bool aimed = kills % 3 != 0;
         const double at = aimed ? aim * (0.97 + 0.06 * share(random)) : 1.1 * share(random);
@@ -149,8 +150,6 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
     RecordProperty("kills", kills);
     RecordProperty("killsWhileWriting", between);
     std::cout << kills << " kills, " << between << " of them between the first and the last file" << std::endl;
-    // Under the sanitizers a run starts several times slower; a few dozen kills still show it.
-    EXPECT_GE(kills, 30) << "too few kills within the time budget";
 
     // The next full run writes everything and takes away what the killed ones left behind.
     WriteOldFiles();

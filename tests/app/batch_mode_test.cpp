@@ -58,6 +58,26 @@ protected:
 
 }  // namespace
 
+// The reference run against its golden files (tests/golden/pipe_reference, README.md there):
+// ts.out, ondo.out, ts.dat and stdout byte for byte, nothing on stderr.
+TEST_F(BatchModeTest, ReferenceRunWritesTheGoldenFilesByteForByte)
+{
+    const std::filesystem::path golden = THERMOCLINE_GOLDEN_DIR "/pipe_reference";
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    WriteFile("ts.dat", read(golden / "ts.dat"));
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(folder_.string()));
+    program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"--batch"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), read(golden / "batch_stdout.txt"));
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+    for (const char* name : {"ts.out", "ondo.out", "ts.dat"}) EXPECT_EQ(read(folder_ / name), read(golden / name)) << name;
+}
+
 TEST_F(BatchModeTest, CompletedRunPrintsEveryMemoLineAndSavesTheChart)
 {
     WriteFile("ts.dat", kPipeExampleTsDat);

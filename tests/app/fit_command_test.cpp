@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include <QImage>
 #include <QProcess>
@@ -105,6 +106,8 @@ struct TRefusal {
     int ExitCode;
     const char* Says;
 };
+
+static void PrintTo(const TRefusal& c, std::ostream* os) { *os << c.Name; }
 
 class FitCommandRefuses : public testing::TestWithParam<TRefusal> {};
 

@@ -1,5 +1,7 @@
 // 計算 → パラメータスタディ…: a study built in the dialog from the edits, its table equal to the
 // sweep command's, stopping, refusals beside their field, a row back into the edits.
+#include <ostream>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,8 @@ struct TRefusedValues {
     const char* Values;
     const char* Reason;
 };
+
+static void PrintTo(const TRefusedValues& c, std::ostream* os) { *os << c.Name; }
 
 class RefusedValuesTest : public StudyWindowTest, public testing::WithParamInterface<TRefusedValues> {};
 

@@ -1,10 +1,14 @@
 // `thermocline sweep` as a separate process: rows equal to batch runs of the same inputs, bad
 // flags, shards and their merge, cancelling, the plot.
 #include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -160,30 +164,94 @@ TEST(SweepCommand, ShardsMergedEqualTheWholeStudy)
     EXPECT_FALSE(folder.Has("part.csv"));
 }
 
+// A pseudo-terminal for the program's stderr: on a terminal the sweep draws its progress bar, so
+// the test sees when the first case is done.
+class TPseudoTerminal {
+public:
+    TPseudoTerminal()
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0)
+            slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    }
+    ~TPseudoTerminal()
+    {
+        CloseSlave();
+        if (master_ >= 0) ::close(master_);
+    }
+    TPseudoTerminal(const TPseudoTerminal&) = delete;
+    TPseudoTerminal& operator=(const TPseudoTerminal&) = delete;
+
+    bool Open() const { return slave_ >= 0; }
+    int Slave() const { return slave_; }
+    // Once the program holds its own copy: the terminal then ends when the program does.
+    void CloseSlave()
+    {
+        if (slave_ >= 0) ::close(slave_);
+        slave_ = -1;
+    }
+
+    // Reads until `text` has appeared, or until nothing came for a minute; what was read.
+    std::string ReadUntil(const std::string& text)
+    {
+        while (seen_.find(text) == std::string::npos && ReadSome(60000)) {}
+        return seen_;
+    }
+    // Everything until the program's end closes the terminal.
+    std::string ReadToTheEnd()
+    {
+        while (ReadSome(60000)) {}
+        return seen_;
+    }
+
+private:
+    bool ReadSome(int waitMs)
+    {
+        pollfd ready{master_, POLLIN, 0};
+        if (::poll(&ready, 1, waitMs) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        seen_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::string seen_;
+};
+
 // SIGINT: the running cases end, the final file is not written, the rows so far are kept aside.
-// The study takes about 12 s on two cores, eight times the wait before the signal, so that cases
-// are still waiting when it comes.
+// The signal comes once the progress bar counts the first case done; 991 cases of 1000 × 20000
+// on two workers keep most of the study waiting then.
 TEST(SweepCommand, InterruptKeepsTheRowsDoneAsPartialOnly)
 {
     TTestFolder folder;
     folder.Write("ts.dat", PipeTsDat("1000", "20000"));
+    TPseudoTerminal terminal;
+    ASSERT_TRUE(terminal.Open());
     QProcess program;
     program.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
+    const int stderrTerminal = terminal.Slave();
+    program.setChildProcessModifier([stderrTerminal] { ::dup2(stderrTerminal, STDERR_FILENO); });
     program.start(QStringLiteral(THERMOCLINE_PROGRAM),
                   {"sweep", "--vary", "FlowRate=1:100:0.1", "-j", "2", "-o", "study.csv"});
     ASSERT_TRUE(program.waitForStarted());
-    QThread::msleep(1500);
+    terminal.CloseSlave();
+    const std::string progress = terminal.ReadUntil("] 1/991 cases");
+    ASSERT_NE(progress.find("] 1/991 cases"), std::string::npos) << progress;
     ::kill(static_cast<pid_t>(program.processId()), SIGINT);
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 130);
     EXPECT_FALSE(folder.Has("study.csv"));
     ASSERT_TRUE(folder.Has("study.csv.partial"));
     const auto rows = Table(folder.Read("study.csv.partial"));
+    EXPECT_GE(rows.size(), 2u) << "the first row was done before the signal";
     EXPECT_LT(rows.size(), 992u);
     for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_EQ(rows[row][0], std::to_string(row));
-    const std::vector<std::string> err = OutputLines(program.readAllStandardError());
-    ASSERT_FALSE(err.empty());
-    EXPECT_NE(err.front().find("cancelled after"), std::string::npos) << err.front();
+    const std::string err = terminal.ReadToTheEnd();
+    EXPECT_NE(err.find("cancelled after"), std::string::npos) << err;
+    EXPECT_NE(err.find("the rows done so far are in study.csv.partial"), std::string::npos) << err;
 }
 
 TEST(SweepCommand, PlotAsPngAndSvg)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 #include "platform/errors.h"
 
@@ -18,6 +19,8 @@ struct MappingCase {
     float argument;
     std::int32_t pixel;
 };
+
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
 
 // Pixels from the chart's check values: the box corners, the middle of the θ axis, and the
 // single-precision decimals whose scaled form lies a hair off an integer.
@@ -72,6 +75,8 @@ struct FaultCase {
     Mapping mapping;
     float argument;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 // Values whose scaled form has no 64-bit integer: the mapping's own invalid operation.
 const FaultCase kFaultCases[] = {

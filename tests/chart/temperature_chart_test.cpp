@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct FrameCase {
     const char* left;   // the lower temperature, at (20, 500)
     const char* right;  // the higher one, at (370, 500)
 };
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 // Orientation examples: 10 -> 50 plain, 50 -> 10 reversed, 20 and 20 reversed with equal texts.
 const FrameCase kFrameCases[] = {
@@ -189,6 +192,8 @@ struct CurveCase {
     std::vector<Spot> points;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
 // A linear profile θ = 0, .25, .5, .75, 1 over 4 divisions, worked out from the four mappings:
 // x 20 + 380θ (or 400 − 380θ), y 500 − 460h (or 40 + 460h).
 const CurveCase kCurveCases[] = {
@@ -277,6 +282,8 @@ struct LabelCase {
     float initial, inlet;
     std::vector<Spot> spots;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 // Label places of the time-label table (100 divisions), the 12-division rows 2 to 10, and the
 // single place that 1 to 4 divisions give every label.

@@ -1,8 +1,8 @@
 // ts.dat read in bounded memory and time: huge files, numbers of any length, and names that are
 // no regular file (a FIFO, a device, a folder) all end promptly.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -57,27 +57,34 @@ TEST(BoundedRead, HundredsOfMegabytesOfBlanksReadInFlatMemory)
 {
     constexpr std::size_t kMegabyte = 1 << 20;
     constexpr std::size_t kBlankMegabytes = 300;
-    TempFolder folder;
-    {
-        // Blanks of every kind the reader skips, in big chunks so that writing takes little time.
-        std::string chunk(kMegabyte, ' ');
-        for (std::size_t i = 0; i < chunk.size(); i += 64) chunk[i] = "\r\n\t\v\f"[i / 64 % 5];
-        std::ofstream out(folder.Path() / "ts.dat", std::ios::binary);
-        for (std::size_t i = 0; i < kBlankMegabytes; ++i) out.write(chunk.data(), chunk.size());
-        out << kSampleFile;
-        ASSERT_TRUE(out.good());
-    }
-    ASSERT_GT(std::filesystem::file_size(folder.Path() / "ts.dat"), kBlankMegabytes * kMegabyte);
+    // Blanks of every kind the reader skips, then the sample, made up as the reader asks for them:
+    // the 300 MB exist only one buffer at a time, on the reader's side.
+    std::string chunk(kMegabyte, ' ');
+    for (std::size_t i = 0; i < chunk.size(); i += 64) chunk[i] = "\r\n\t\v\f"[i / 64 % 5];
+    const std::size_t total = kBlankMegabytes * kMegabyte + kSampleFile.size();
+    std::size_t served = 0;
+    TScanfReader reader([&](char* buffer, std::size_t capacity) {
+        const std::size_t n = std::min(capacity, total - served);
+        for (std::size_t filled = 0; filled < n;) {
+            const std::size_t at = served + filled;
+            const std::size_t piece =
+                at < kBlankMegabytes * kMegabyte
+                    ? chunk.copy(buffer + filled, std::min(n - filled, kMegabyte - at % kMegabyte), at % kMegabyte)
+                    : kSampleFile.copy(buffer + filled, n - filled, at - kBlankMegabytes * kMegabyte);
+            filled += piece;
+        }
+        served += n;
+        return n;
+    });
 
     const long peakBefore = PeakRssKilobytes();
-    MemoLines status;
     TTankParameters params;
-    EXPECT_TRUE(LoadParameters(params, status.Sink(), folder.Path()));
+    ReadParameters(reader, params);
     const long growth = PeakRssKilobytes() - peakBefore;
 
     ExpectSample(params);
-    EXPECT_TRUE(status.lines.empty());
-    // The whole file would be 300 MB; a streaming reader needs its one buffer.
+    EXPECT_GT(served, kBlankMegabytes * kMegabyte) << "the sample came after every blank";
+    // The whole text would be 300 MB; a streaming reader needs its one buffer.
     EXPECT_LT(growth, 16 * 1024) << "peak memory grew by " << growth << " kB";
 }
 

@@ -18,3 +18,12 @@ enum class TWriteFault {
 // strikes once; ShortWrites holds until disarmed.
 void ArmWriteFault(TWriteFault fault, int fileNumber = 1);
 void DisarmWriteFault();
+
+// Ends the process with exit status kDiedInTheWritePath right after the `callNumber`-th system
+// call of the file writer from now on (1 = the next one), whatever that call did: as a kill at
+// that moment would, nothing after it runs, no buffer is flushed, no destructor cleans up.
+inline constexpr int kDiedInTheWritePath = 86;
+void ArmDeathAfterCall(int callNumber);
+
+// System calls of the file writer since the last call of this function.
+int TakeWriterCallCount();

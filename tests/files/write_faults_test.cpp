@@ -1,10 +1,14 @@
 // The run command's file phase (WriteResults, then SaveParameters) with each system call of the
 // file writer failing in turn: every file is its old self byte for byte, or its complete new self
 // where the rename already happened; no temporary stays behind; "File not found" is reported once;
-// and the next run writes everything as if nothing had happened.
+// and the next run writes everything as if nothing had happened. Then the process dies after each
+// system call in turn: whatever call it was, every file is old or new and whole.
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -137,5 +141,87 @@ TEST_F(WriteFaults, ShortWritesAloneStillWriteEverything)
     for (const char* name : kFiles) EXPECT_EQ(folder.Read(name), reference.Read(name)) << name;
     EXPECT_EQ(folder.Names(), (Lines{"ondo.out", "ts.dat", "ts.out"}));
 }
+
+// The file phase in a child process that dies right after system call k of the writer, for every
+// k from the first call to the last: the deterministic counterpart of killing batch runs at random.
+struct TDeathCase {
+    const char* name;
+    bool shortWrites;  // writes of at most 7 bytes: a death between any two of them
+};
+
+void PrintTo(const TDeathCase& c, std::ostream* os) { *os << c.name; }
+
+class DeathAfterEachCall : public WriteFaults, public testing::WithParamInterface<TDeathCase> {
+protected:
+    // Exit status of a file phase in a child process, armed as the case says.
+    int FilePhaseInAChild(const TempFolder& folder, int dieAfterCall) const
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (GetParam().shortWrites) ArmWriteFault(TWriteFault::ShortWrites);
+            ArmDeathAfterCall(dieAfterCall);
+            MemoLines figures;
+            RunFilePhase(folder, figures);
+            ::_exit(figures.lines.empty() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_P(DeathAfterEachCall, EveryFileIsOldOrNewWhole)
+{
+    int calls = 0;
+    {
+        TempFolder folder;
+        WriteOld(folder);
+        ASSERT_EQ(FilePhaseInAChild(folder, 0), 0);
+        for (const char* name : kFiles) ASSERT_EQ(folder.Read(name), reference.Read(name)) << name;
+        if (GetParam().shortWrites) ArmWriteFault(TWriteFault::ShortWrites);
+        TakeWriterCallCount();
+        MemoLines figures;
+        RunFilePhase(folder, figures);
+        calls = TakeWriterCallCount();
+        DisarmWriteFault();
+    }
+    // Per file at least the open, a write, the fsync, the close, the rename and the folder's sync.
+    ASSERT_GE(calls, 3 * 6);
+
+    int renewedBefore = 0;
+    for (int k = 1; k <= calls; ++k) {
+        SCOPED_TRACE("died after call " + std::to_string(k) + " of " + std::to_string(calls));
+        TempFolder folder;
+        WriteOld(folder);
+        ASSERT_EQ(FilePhaseInAChild(folder, k), kDiedInTheWritePath);
+
+        int renewed = 0;
+        for (const char* name : kFiles) {
+            const std::string now = folder.Read(name);
+            if (now == reference.Read(name)) {
+                ++renewed;
+            } else {
+                EXPECT_EQ(now, Old(name)) << name << " is neither old nor new";
+            }
+        }
+        // The files are renamed in the order they are written, and a rename is never undone.
+        EXPECT_GE(renewed, renewedBefore);
+        renewedBefore = renewed;
+        if (k == calls) {
+            EXPECT_EQ(renewed, 3) << "the last call syncs the folder after the last rename";
+        }
+
+        // The next run command takes away the temporary the dead one left.
+        MemoLines next;
+        RunFilePhase(folder, next);
+        EXPECT_TRUE(next.lines.empty());
+        for (const char* name : kFiles) EXPECT_EQ(folder.Read(name), reference.Read(name)) << name;
+        EXPECT_EQ(folder.Names(), (Lines{"ondo.out", "ts.dat", "ts.out"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, DeathAfterEachCall,
+                         testing::Values(TDeathCase{"Whole", false}, TDeathCase{"SevenBytesAtATime", true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "fit/diffusivity_fit.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "tests/fit/synthetic_charge.h"
@@ -14,6 +16,8 @@ struct TKnownCharge {
     double NoiseDegC;
     unsigned Seed;
 };
+
+void PrintTo(const TKnownCharge& c, std::ostream* os) { *os << c.Name; }
 
 // Two grids, both inlets, a still and a well-mixed tank, noise as good thermocouples give.
 const TKnownCharge kKnownCharges[] = {

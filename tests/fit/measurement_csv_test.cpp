@@ -1,5 +1,7 @@
 #include "fit/measurement_csv.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,6 +12,8 @@ struct TGoodFile {
     std::size_t Sensors;
     std::size_t Readings;
 };
+
+void PrintTo(const TGoodFile& c, std::ostream* os) { *os << c.Name; }
 
 const TGoodFile kGoodFiles[] = {
     {"CrLf", "time_h,2.25,1.25\r\n0,15,15\r\n0.5,30.5,15.1\r\n", 2, 4},
@@ -57,6 +61,8 @@ struct TBadFile {
     int Column;
     const char* Says;
 };
+
+void PrintTo(const TBadFile& c, std::ostream* os) { *os << c.Name; }
 
 const TBadFile kBadFiles[] = {
     {"Empty", "", 1, 1, "no header row"},

@@ -1,5 +1,7 @@
 #include "fit/tank_sampling.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "tests/fit/synthetic_charge.h"
@@ -65,6 +67,8 @@ struct TChargeCase {
     std::int32_t InletType;
     float InitialTemp, InletTemp;
 };
+
+void PrintTo(const TChargeCase& c, std::ostream* os) { *os << c.Name; }
 
 class SampledAtNodesAndSteps : public testing::TestWithParam<TChargeCase> {};
 

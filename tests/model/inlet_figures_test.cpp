@@ -1,5 +1,6 @@
 #include "model/inlet_figures.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ struct FaultCase {
     int figuresStored;  // Ar_in, K, DepthRatio, LimitTheta: how many were stored before the fault
     size_t memoLines;
 };
+
+static void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class InletFigureFaults : public testing::TestWithParam<FaultCase> {};
 

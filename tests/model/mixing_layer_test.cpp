@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -42,6 +43,8 @@ struct LayerCase {
     float fittedDepth;
     double thetaMixOnZeroProfile;
 };
+
+static void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
 class MixingLayerSteps : public testing::TestWithParam<LayerCase> {};
 

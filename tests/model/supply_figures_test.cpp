@@ -1,6 +1,7 @@
 #include "model/supply_figures.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct SnapshotCase {
     std::vector<int> snapshotSteps;
 };
 
+static std::string CaseName(const SnapshotCase& c) { return std::to_string(c.timeDivisions) + "Steps"; }
+static void PrintTo(const SnapshotCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class SnapshotSteps : public testing::TestWithParam<SnapshotCase> {};
 
 // Node 1 carries the step number, so each stored row tells which step it was taken after.
@@ -64,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SnapshotCase{5, {1, 2, 3, 4, 5}},
                     SnapshotCase{3, {1, 2, 3}},       // interval 0: every step
                     SnapshotCase{7, {1, 2, 3, 4, 5}}  // steps 6 and 7 find the rows full
-                    ));
+                    ),
+    [](const testing::TestParamInfo<SnapshotCase>& info) { return CaseName(info.param); });
 
 TEST(TakeSnapshot, StoresNodeKPlusOneAndTheOutletMirror)
 {

@@ -80,6 +80,19 @@ TEST(SweepTable, RowsTellEveryCasesEnding)
     EXPECT_EQ(cell(5, "Ar_in"), "");
 }
 
+// A flow rate typed with a decimal comma: its message holds the comma and must stay one field.
+TEST(SweepTable, AMessageHoldingACommaStaysOneField)
+{
+    const TCaseGrid grid(ShownFieldTexts(SmallPipeRun()), {TVariation{TInputField::FlowRate, {"1,5"}}});
+    const std::vector<std::string> records = CsvRecords(Table(grid, {}, 1));
+    ASSERT_EQ(records.size(), 2u);
+    const std::vector<std::string> header = CsvFields(records[0]);
+    const std::vector<std::string> row = CsvFields(records[1]);
+    ASSERT_EQ(row.size(), header.size()) << records[1];
+    const auto message = std::find(header.begin(), header.end(), "message") - header.begin();
+    EXPECT_EQ(row[message], "'1,5' は浮動小数点ではありません.");
+}
+
 TEST(SweepTable, SameTableForOneWorkerAndForMany)
 {
     const TCaseGrid grid(ShownFieldTexts(SmallPipeRun()),
