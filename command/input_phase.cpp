@@ -102,9 +102,10 @@ TInputTexts FieldTextsTyped(const TFormInputs& typed)
 {
     TInputTexts texts;
     const std::int32_t inletType = typed.InletItem == 0 ? 0 : 1;
-    TextOf(texts, TInputField::InletType) = inletType == 0 ? "0" : "1";
+    TextOf(texts, TInputField::InletType) = std::string(1, inletType == 0 ? '0' : '1');
     for (TInputField field : kInputFields) {
         const TInputFieldInfo& info = InputFieldInfo(field);
+        // The weir width comes from its edit whatever the inlet, so that a study may switch to the weir.
         const int edit = InputPlaceFor(field, inletType).Edit != 0 ? InputPlaceFor(field, inletType).Edit : info.Slot.Edit;
         if (edit != 0) TextOf(texts, field) = typed.Edit(edit);
     }

@@ -295,6 +295,9 @@ TEST_F(BatchModeTest, CaseFolderRunWritesThereAndItsReport)
     ASSERT_TRUE(fonts.waitForFinished(30000));
     const QString table = QString::fromUtf8(fonts.readAllStandardOutput());
     EXPECT_TRUE(table.contains(QStringLiteral("IPAPGothic"))) << table.toStdString();
-    for (const QString& line : table.split('\n'))
-        if (line.contains(QStringLiteral("IPA"))) EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << line.toStdString();
+    for (const QString& line : table.split('\n')) {
+        if (line.contains(QStringLiteral("IPA"))) {
+            EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << line.toStdString();
+        }
+    }
 }
