@@ -14,7 +14,9 @@
 #include "app/form1.h"
 #include "chart/chart_replay.h"
 #include "files/atomic_text_file.h"
+#include "app/diagnosis_wording.h"
 #include "history/report_lines.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "platform/painter_canvas.h"
 #include "platform/widgets/form.h"
 
@@ -49,6 +51,15 @@ double DrawLines(QPainter& painter, const QStringList& lines, double left, doubl
         y += std::max(used.height(), kLine * 0.8) + kLine * 0.2;
     }
     return y - top;
+}
+
+// The summary, then the numbers, the reason and the remedy, a line each.
+QStringList WordedLines(const TDiagnosisWords& words)
+{
+    QStringList lines{words.Summary};
+    for (const QString& line : words.Detail.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line != words.Summary) lines << line;
+    return lines;
 }
 
 QStringList Texts(const std::vector<std::string>& lines)
@@ -108,16 +119,17 @@ void TReportPage::Paint(QPagedPaintDevice& device) const
 
     const double right = kMargin + column + kColumnGap;
     y = top;
-    const auto section = [&](const QString& heading, const std::vector<std::string>& body) {
+    const auto section = [&](const QString& heading, const QStringList& body) {
         painter.setFont(PageFont(kTextSize, true));
         painter.drawText(QPointF(right, y + kTextSize), heading);
         painter.setFont(PageFont(kTextSize));
         y += kLine * 1.2;
-        y += DrawLines(painter, Texts(body), right, y, column) + kLine * 0.4;
+        y += DrawLines(painter, body, right, y, column) + kLine * 0.4;
     };
-    section(tr("Figures"), lines.Figures);
-    section(tr("Verdict on the inputs"), lines.InputVerdict);
-    section(tr("Judgement of the profiles"), lines.Judgement);
+    section(tr("Figures"), Texts(lines.Figures));
+    // The diagnostics as the status bar words them, in the user's language.
+    section(tr("Verdict on the inputs"), WordedLines(InputDiagnosisWords(AnalyseScheme(entry_.Run.Parameters))));
+    section(tr("Judgement of the profiles"), WordedLines(RunDiagnosisWords(entry_.Judgement)));
 
     // The chart as the window drew it, scaled into the rest of the page.
     const double chartTop = std::max(inputsBottom, y) + kLine * 0.5;
