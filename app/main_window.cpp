@@ -70,12 +70,24 @@ TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFo
     placeOnScreen();
     showCase();
     if (!otherName.empty()) noteOnlyRead(otherName);
-    if (!form_->ParametersLoaded())
-        QTimer::singleShot(0, this, [this] {
-            showNotice(tr("No ts.dat here: open a case, or type the values and press 実行."),
-                       tr("Each run writes ts.dat into the case folder %1.")
-                           .arg(QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string()))));
-        });
+    QTimer::singleShot(0, this, &TMainWindow::noteHowTheCaseWasRead);
+}
+
+// The form shows what the reading of ts.dat left, as it always did; the status bar says when that
+// is not the whole file, and what to do without one.
+void TMainWindow::noteHowTheCaseWasRead()
+{
+    if (!form_->ParametersLoaded()) {
+        showNotice(tr("No ts.dat here: open a case, or type the values and press 実行."),
+                   tr("Each run writes ts.dat into the case folder %1.")
+                       .arg(QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string()))));
+        return;
+    }
+    const std::filesystem::path file = CaseAt(form_->Folder()).FileRead();
+    if (const std::string problem = ParameterFileProblem(file); !problem.empty())
+        showNotice(tr("%1 was read only in part: %2.").arg(QDir::toNativeSeparators(QString::fromStdString(file.string())),
+                                                            QString::fromStdString(problem)),
+                   tr("The edits show what was read; check them before 実行."));
 }
 
 TMainWindow::~TMainWindow() = default;

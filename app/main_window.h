@@ -93,6 +93,7 @@ private:
     void createStatusBar();
     void placeOnScreen();
     void keepOnScreen();
+    void noteHowTheCaseWasRead();
 
     void runCommand();
     void setRunning(bool running);

@@ -566,147 +566,157 @@
         <translation type="vanished">計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="75"/>
+        <location filename="../app/main_window.cpp" line="81"/>
         <source>No ts.dat here: open a case, or type the values and press 実行.</source>
         <translation>ts.dat がありません: ケースを開くか、値を入力して「実行」を押してください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="76"/>
+        <location filename="../app/main_window.cpp" line="82"/>
         <source>Each run writes ts.dat into the case folder %1.</source>
         <translation>計算のたびにケースのフォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="101"/>
+        <location filename="../app/main_window.cpp" line="88"/>
+        <source>%1 was read only in part: %2.</source>
+        <translation>%1 は一部しか読めませんでした: %2。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="90"/>
+        <source>The edits show what was read; check them before 実行.</source>
+        <translation>入力欄には読めた値が表示されています。「実行」の前に確かめてください。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="113"/>
         <source>&amp;Open…</source>
         <translation>開く(&amp;O)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="104"/>
+        <location filename="../app/main_window.cpp" line="116"/>
         <source>Save &amp;As…</source>
         <translation>名前を付けて保存(&amp;A)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="107"/>
+        <location filename="../app/main_window.cpp" line="119"/>
         <source>Save &amp;Report as PDF…</source>
         <translation>レポートをPDFで保存(&amp;R)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="111"/>
+        <location filename="../app/main_window.cpp" line="123"/>
         <source>&amp;Print…</source>
         <translation>印刷(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="116"/>
+        <location filename="../app/main_window.cpp" line="128"/>
         <source>Save chart as &amp;PNG…</source>
         <translation>図をPNGで保存(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="120"/>
+        <location filename="../app/main_window.cpp" line="132"/>
         <source>Save results as &amp;CSV…</source>
         <translation>結果をCSVで保存(&amp;C)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="125"/>
+        <location filename="../app/main_window.cpp" line="137"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="129"/>
+        <location filename="../app/main_window.cpp" line="141"/>
         <source>&amp;Run</source>
         <translation>実行(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="133"/>
+        <location filename="../app/main_window.cpp" line="145"/>
         <source>&amp;Abort</source>
         <translation>中止(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="138"/>
+        <location filename="../app/main_window.cpp" line="150"/>
         <source>Parameter study…</source>
         <translation>パラメータスタディ…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="141"/>
+        <location filename="../app/main_window.cpp" line="153"/>
         <source>&amp;Match a measurement…</source>
         <translation>実測に合わせる(&amp;M)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="144"/>
+        <location filename="../app/main_window.cpp" line="156"/>
         <source>&amp;Manual</source>
         <translation>使い方(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="147"/>
+        <location filename="../app/main_window.cpp" line="159"/>
         <source>&amp;About Thermocline</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="153"/>
+        <location filename="../app/main_window.cpp" line="165"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="155"/>
+        <location filename="../app/main_window.cpp" line="167"/>
         <source>Recent &amp;Cases</source>
         <translation>最近使ったケース(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="166"/>
+        <location filename="../app/main_window.cpp" line="178"/>
         <source>&amp;Calculation</source>
         <translation>計算(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="172"/>
+        <location filename="../app/main_window.cpp" line="184"/>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="173"/>
+        <location filename="../app/main_window.cpp" line="185"/>
         <source>&amp;History</source>
         <translation>履歴(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="177"/>
+        <location filename="../app/main_window.cpp" line="189"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="197"/>
+        <location filename="../app/main_window.cpp" line="211"/>
         <source>Inputs of run %1 put back; press F5 to run them</source>
         <translation>実行 %1 の入力を戻しました。F5 で実行します</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="216"/>
+        <location filename="../app/main_window.cpp" line="230"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="323"/>
+        <location filename="../app/main_window.cpp" line="348"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="324"/>
+        <location filename="../app/main_window.cpp" line="349"/>
         <source>Cancelled</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="325"/>
+        <location filename="../app/main_window.cpp" line="350"/>
         <source>Refused</source>
         <translation>受付不可</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="326"/>
+        <location filename="../app/main_window.cpp" line="351"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="345"/>
+        <location filename="../app/main_window.cpp" line="370"/>
         <source>%1/%2 %3%  elapsed %4</source>
         <translation>%1/%2 %3%  経過 %4</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="351"/>
+        <location filename="../app/main_window.cpp" line="376"/>
         <source>  left %1</source>
         <translation>  残り %1</translation>
     </message>
@@ -781,42 +791,42 @@
         <translation>実行 %1 のレポートを印刷しました</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="371"/>
+        <location filename="../app/main_window.cpp" line="396"/>
         <source>Measured charging test</source>
         <translation>蓄熱試験の実測</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="372"/>
+        <location filename="../app/main_window.cpp" line="397"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="392"/>
+        <location filename="../app/main_window.cpp" line="417"/>
         <source>%1: &apos;%2&apos; is not %3.</source>
         <translation>%1: 「%2」は%3ではありません。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="394"/>
+        <location filename="../app/main_window.cpp" line="419"/>
         <source>Usable values: %1.</source>
         <translation>使える値: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="398"/>
+        <location filename="../app/main_window.cpp" line="423"/>
         <source>The run stopped with an arithmetic fault in step %1.</source>
         <translation>計算はステップ %1 で演算エラーにより止まりました。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="399"/>
+        <location filename="../app/main_window.cpp" line="424"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="414"/>
+        <location filename="../app/main_window.cpp" line="439"/>
         <source>About Thermocline</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="415"/>
+        <location filename="../app/main_window.cpp" line="440"/>
         <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
     </message>
@@ -880,37 +890,37 @@
 <context>
     <name>TReportPage</name>
     <message>
-        <location filename="../app/run_report.cpp" line="87"/>
+        <location filename="../app/run_report.cpp" line="98"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="88"/>
+        <location filename="../app/run_report.cpp" line="99"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="91"/>
+        <location filename="../app/run_report.cpp" line="102"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="98"/>
+        <location filename="../app/run_report.cpp" line="109"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="118"/>
+        <location filename="../app/run_report.cpp" line="129"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="119"/>
+        <location filename="../app/run_report.cpp" line="131"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="120"/>
+        <location filename="../app/run_report.cpp" line="132"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>

@@ -147,6 +147,19 @@ TEST_F(WindowMessagesTest, StartWithoutTsDatSaysWhatToDo)
         << window.NoticeLabel()->toolTip().toStdString();
 }
 
+// A ts.dat whose reading stopped at its third line: the edits show what was read, the status bar
+// says where the reading stopped.
+TEST_F(WindowMessagesTest, StartWithATsDatReadInPartSaysWhereItStopped)
+{
+    WriteFile("ts.dat", "0 100 1000\r\n10.0 40.0 20.0 3.6\r\n10.0 abc 0.05 0.0\r\n0.00036\r\n");
+    TMainWindow& window = OpenWindow();
+    QTRY_VERIFY(!window.NoticeLabel()->toolTip().isEmpty());
+    const std::string notice = window.NoticeLabel()->toolTip().toStdString();
+    EXPECT_NE(notice.find("line 3"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("abc"), std::string::npos) << notice;
+    EXPECT_EQ(window.Form().Edit7->Text(), "10.000") << "what was read is shown as always";
+}
+
 // ヘルプ → 使い方 opens the manual, which names every input by its label and its name.
 TEST_F(WindowMessagesTest, ManualNamesAllTwelveInputs)
 {
