@@ -23,5 +23,4 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 std::string UsageLine();
-std::string HelpText();
 std::string VersionLine();

@@ -16,6 +16,7 @@
 #include "app/sweep_command.h"
 #include "app/desktop_folder.h"
 #include "app/headless_process.h"
+#include "app/help_text.h"
 #include "app/ui_language.h"
 #include "app/window_run.h"
 #include "model/records/tank_parameters.h"
