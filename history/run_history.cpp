@@ -1,5 +1,6 @@
 #include "history/run_history.h"
 
+#include "files/csv_field.h"
 #include "files/printf_text.h"
 #include "files/run_csv.h"
 #include "platform/conversions.h"
@@ -10,18 +11,6 @@ namespace {
 constexpr int kFullChargeRow = kSnapshotRows - 1;
 
 bool LimitPassed(const TFinishedRun& run) { return run.Tally.LimitStep > 0; }
-
-// Quoted when it holds a comma, a quote or a line break; quotes inside doubled.
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string FigureCsvText(const THistoryEntry& entry, THistoryFigure figure)
 {

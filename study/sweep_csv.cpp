@@ -3,24 +3,13 @@
 #include <charconv>
 #include <map>
 
+#include "files/csv_field.h"
 #include "files/printf_text.h"
 #include "files/run_csv.h"
 #include "model/diagnostics/run_judgement.h"
 #include "model/diagnostics/scheme_analysis.h"
 
 namespace {
-
-// Quoted when it holds a comma, a quote or a line break; quotes inside doubled.
-std::string Field(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 std::string InputCell(const TCaseResult& result, TInputField field)
 {
@@ -76,7 +65,7 @@ std::string DiagnosticCells(const TCaseResult& result)
         const bool numbers = analysis.FiguresKnown && analysis.Verdict != TSchemeVerdict::BadInput &&
                              analysis.Verdict != TSchemeVerdict::Refused;
         cells += "," + std::string(SeverityName(SeverityOf(analysis.Verdict)));
-        cells += "," + Field(FindingName(analysis.Verdict));
+        cells += "," + CsvField(FindingName(analysis.Verdict));
         for (double number : {analysis.Courant, analysis.DiffusionNumber, analysis.CellPeclet, analysis.GrowthDecades})
             cells += "," + (numbers ? RoundTripText(number) : std::string());
     }
@@ -113,7 +102,7 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
     row += "," + (completed ? RoundTripText(r.Eta2) : std::string());
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
     row += "," + (passed ? RoundTripText(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
-    row += "," + StatusName(result.Status) + "," + Field(result.Message);
+    row += "," + StatusName(result.Status) + "," + CsvField(result.Message);
     return row + DiagnosticCells(result) + "\r\n";
 }
 
