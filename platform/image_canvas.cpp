@@ -61,12 +61,7 @@ TImageCanvas::TImageCanvas(int width, int height, TColor background)
     : image_(width, height, QImage::Format_RGB32)
 {
     image_.fill(ToQColor(background));
-    Font.Name = "ＭＳ Ｐゴシック";
-    Font.Size = 9;
-    Font.Color = clWindowText;
-    Brush.Color = clWhite;
-    Pen.Color = clBlack;
-    Pen.Width = 1;
+    Font.Name = "ＭＳ Ｐゴシック";  // the form's face; size, colours and pen start as TCanvas has them
 }
 
 void TImageCanvas::TextOut(int x, int y, const std::string& text)

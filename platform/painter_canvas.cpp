@@ -23,12 +23,7 @@ QFont PainterFont(const TFont& font)
 TPainterCanvas::TPainterCanvas(QPainter& painter, const QRect& clip) : painter_(painter)
 {
     painter_.setClipRect(clip, Qt::IntersectClip);
-    Font.Name = "ＭＳ Ｐゴシック";
-    Font.Size = 9;
-    Font.Color = clWindowText;
-    Brush.Color = clWhite;
-    Pen.Color = clBlack;
-    Pen.Width = 1;
+    Font.Name = "ＭＳ Ｐゴシック";  // the form's face; size, colours and pen start as TCanvas has them
 }
 
 void TPainterCanvas::TextOut(int x, int y, const std::string& text)
