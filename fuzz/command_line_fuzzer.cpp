@@ -1,7 +1,8 @@
 // ParseCommandLine over any argument list (the input split at NUL bytes): a mode only when its
 // switch is there (help, version, check, batch; sweep only as the first word), the window only
-// for no arguments, --desktop or the "--" that ends the switches; a refused or help line carries no file; and the line rebuilt
-// from a batch result parses to the same result.
+// for no arguments, --desktop, the "--" that ends the switches and one case (an existing folder
+// or file); only batch mode carries output files; and the line rebuilt from a batch result parses
+// to the same result.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -22,8 +23,8 @@ TCommandLine Parse(const std::vector<std::string>& arguments)
 
 bool Same(const TCommandLine& a, const TCommandLine& b)
 {
-    return a.Mode == b.Mode && a.ChartFile == b.ChartFile && a.CsvFile == b.CsvFile &&
-           a.DesktopFolder == b.DesktopFolder;
+    return a.Mode == b.Mode && a.ChartFile == b.ChartFile && a.CsvFile == b.CsvFile && a.ReportFile == b.ReportFile &&
+           a.CasePath == b.CasePath && a.DesktopFolder == b.DesktopFolder;
 }
 
 // Some argument is the switch, or the switch with a value after '='.
@@ -48,14 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TCommandLine command = Parse(arguments);
     if (!Same(command, Parse(arguments))) std::abort();
-    if (command.Mode != TProgramMode::Batch && (!command.ChartFile.empty() || !command.CsvFile.empty()))
+    if (command.Mode != TProgramMode::Batch &&
+        (!command.ChartFile.empty() || !command.CsvFile.empty() || !command.ReportFile.empty()))
         std::abort();
 
     switch (command.Mode) {
     case TProgramMode::Window:
-        // "--" only ends the switches; nothing may follow it.
+        // "--" only ends the switches; besides them only the one case the window opens.
         for (const std::string& argument : arguments)
-            if (argument.rfind("--desktop", 0) != 0 && argument != "--") std::abort();
+            if (argument.rfind("--desktop", 0) != 0 && argument != "--" && argument != command.CasePath) std::abort();
         break;
     case TProgramMode::Help:
         // -h may stand first in a cluster of short switches.
@@ -79,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> rebuilt{"--batch"};
         if (!command.ChartFile.empty()) rebuilt.push_back("--chart=" + command.ChartFile);
         if (!command.CsvFile.empty()) rebuilt.push_back("--csv=" + command.CsvFile);
+        if (!command.ReportFile.empty()) rebuilt.push_back("--report=" + command.ReportFile);
         if (command.DesktopFolder) rebuilt.push_back("--desktop");
+        if (!command.CasePath.empty()) rebuilt.insert(rebuilt.end(), {"--", command.CasePath});
         if (!Same(Parse(rebuilt), command)) std::abort();
         break;
     }
