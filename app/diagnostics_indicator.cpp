@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "app/diagnosis_wording.h"
+#include "wording/diagnosis_wording.h"
 #include "app/form1.h"
 #include "platform/errors.h"
 #include "command/input_phase.h"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/fit_plot.h"
+#include "plots/fit_plot.h"
 #include "fit/fit_report.h"
 
 namespace {

@@ -18,15 +18,16 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "app/case_folder.h"
+#include "files/case_folder.h"
 #include "app/diagnostics_indicator.h"
 #include "app/run_history_dock.h"
 #include "app/study_dialog.h"
 #include "app/fit_dialog.h"
-#include "app/input_help.h"
+#include "wording/input_help.h"
 #include "app/manual.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
+#include "platform/program_version.h"
 #include "platform/widgets/error_report.h"
 #include "command/input_phase.h"
 
@@ -438,7 +439,7 @@ void TMainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Thermocline"),
                        tr("<p><b>Thermocline</b> %1</p><p>Qt %2</p><p>Working folder (ts.dat, ts.out, ondo.out):<br>%3</p>")
-                           .arg(QStringLiteral(THERMOCLINE_VERSION), QString::fromLatin1(qVersion()),
+                           .arg(QString::fromStdString(ProgramVersion()), QString::fromLatin1(qVersion()),
                                 QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string())).toHtmlEscaped()));
 }
 

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "app/case_folder.h"
+#include "files/case_folder.h"
 #include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
 #include "app/recent_cases.h"
@@ -46,7 +46,7 @@ bool TMainWindow::SaveCaseAs(const QString& folder)
 {
     if (controller_.IsRunning()) return false;
     const std::filesystem::path target = std::filesystem::absolute(folder.toStdString()).lexically_normal();
-    const std::filesystem::path file = target / "ts.dat";
+    const std::filesystem::path file = ParameterFileIn(target);
     // The record as the run's input phase would store it, on a copy: the case is not run.
     TTankParameters stored = parameters_;
     TFormInputs typed = form_->TypedInputs();
@@ -102,7 +102,7 @@ bool TMainWindow::mayReplaceTsDat()
         return true;  // the run ends in its error report and writes nothing
     }
     if (!TsDatHoldsOtherValues(form_->Folder(), stored)) return true;
-    return ask(tr("%1 holds other values. Replace it with this run's inputs?").arg(Native(form_->Folder() / "ts.dat")));
+    return ask(tr("%1 holds other values. Replace it with this run's inputs?").arg(Native(ParameterFileIn(form_->Folder()))));
 }
 
 void TMainWindow::askCaseFile()

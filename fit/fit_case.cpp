@@ -14,17 +14,17 @@ TFitCase LoadFitCase(const std::filesystem::path& folder)
     TFitCase fitCase;
     std::string why;
     if (!LoadParameters(fitCase.Loaded, [&why](const std::string& line) { why = line; }, folder))
-        throw EFitCase((folder / "ts.dat").string() + " cannot be read" + (why.empty() ? "" : " (" + why + ")"));
+        throw EFitCase(ParameterFileIn(folder).string() + " cannot be read" + (why.empty() ? "" : " (" + why + ")"));
     try {
         fitCase.Read = ReadBackAsShown(fitCase.Loaded);
     } catch (const EConvertError& error) {
-        throw EFitCase((folder / "ts.dat").string() + ": " + error.Message());
+        throw EFitCase(ParameterFileIn(folder).string() + ": " + error.Message());
     }
     if (fitCase.Read.TankDivisions < 1 || fitCase.Read.TankDivisions > kMaxTankDivisions)
-        throw EFitCase((folder / "ts.dat").string() + ": TankDivisions " + std::to_string(fitCase.Read.TankDivisions) +
+        throw EFitCase(ParameterFileIn(folder).string() + ": TankDivisions " + std::to_string(fitCase.Read.TankDivisions) +
                        " cannot be run; 1 to 1000 can");
     if (fitCase.Read.TimeDivisions < 1)
-        throw EFitCase((folder / "ts.dat").string() + ": TimeDivisions " + std::to_string(fitCase.Read.TimeDivisions) +
+        throw EFitCase(ParameterFileIn(folder).string() + ": TimeDivisions " + std::to_string(fitCase.Read.TimeDivisions) +
                        " takes no time step");
     return fitCase;
 }

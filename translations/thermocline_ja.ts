@@ -4,138 +4,138 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="40"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="40"/>
         <source>Fine</source>
         <translation>良好</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="41"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="41"/>
         <source>Caution</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="42"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="42"/>
         <source>Will fail</source>
         <translation>失敗します</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="49"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="49"/>
         <source>stable and resolved</source>
         <translation>安定で解像十分</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="50"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="50"/>
         <source>oscillations likely near steep fronts</source>
         <translation>急な温度境界付近で振動のおそれ</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="51"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="51"/>
         <source>weakly unstable: small ripples</source>
         <translation>弱い不安定: 小さな波打ち</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="52"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="52"/>
         <source>nothing beyond the mixing layer</source>
         <translation>混合層の外に計算する部分がない</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="53"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="53"/>
         <source>unreliable: the profile oscillates</source>
         <translation>信頼できない: 分布が振動する</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="54"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="54"/>
         <source>unstable: short waves swamp the profile</source>
         <translation>不安定: 短い波が分布を覆い隠す</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="55"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="55"/>
         <source>unstable: the run overflows</source>
         <translation>不安定: 計算があふれる</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="56"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="56"/>
         <source>an input makes the run fault</source>
         <translation>入力のため計算が止まる</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="57"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="57"/>
         <source>the run is refused</source>
         <translation>計算は受け付けられない</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="67"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="67"/>
         <source>short waves do not grow and the grid resolves the fronts (%1)</source>
         <translation>短い波は増大せず、格子は温度境界を解像しています (%1)</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="69"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="69"/>
         <source>the time step is far too long for the grid (%1): short waves grow %2 over the run until the terms overflow</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、項があふれます</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="72"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="72"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run and swamp the profile</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布を覆い隠します</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="75"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="75"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run, the profile oscillates and may leave 0…1</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布が振動して 0…1 を外れることがあります</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="78"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="78"/>
         <source>the scheme is weakly unstable (%1): short waves grow %2 over the run, small ripples may show</source>
         <translation>差分スキームが弱く不安定です (%1): 短い波が計算中に %2 に増大し、小さな波打ちが出ることがあります</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="81"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="81"/>
         <source>the grid is too coarse for the flow (cell Péclet number %1 &gt; %2): θ will overshoot near steep fronts and swing from node to node at the outlet</source>
         <translation>流れに対して格子が粗すぎます (セルペクレ数 %1 &gt; %2): 急な温度境界付近で θ が行き過ぎ、出口で節点ごとに振れます</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="84"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="84"/>
         <source>the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature</source>
         <translation>混合層が最初のステップから槽全体を占めます: その温度だけが計算され、出口節点は初期温度のままです</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="95"/>
-        <location filename="../app/diagnosis_wording.cpp" line="96"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="95"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="96"/>
         <source>%1 %2 or more</source>
         <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="97"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="97"/>
         <source>%1, with %2</source>
         <translation>%1、あわせて %2</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="110"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="110"/>
         <source>, </source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="122"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="122"/>
         <source>Courant number Co %1, diffusion number d %2, cell Péclet number Pe %3 (limit %4)
 </source>
         <translation>クーラン数 Co %1、拡散数 d %2、セルペクレ数 Pe %3 (限度 %4)
 </translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="125"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="125"/>
         <source>largest amplification |g| %1 a step; the fastest wave grows %2 over the %3 updating steps
 </source>
         <translation>1ステップの最大増幅率 |g| %1; 最も速く増える波は更新 %3 ステップで %2
 </translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="130"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="130"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="138"/>
-        <location filename="../app/diagnosis_wording.cpp" line="142"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="138"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="142"/>
         <source>After the run: %1</source>
         <translation>計算後: %1</translation>
     </message>
@@ -143,134 +143,134 @@
 <context>
     <name>InputHelp</name>
     <message>
-        <location filename="../app/input_help.cpp" line="16"/>
+        <location filename="../wording/input_help.cpp" line="16"/>
         <source>How the water enters: through a pipe (0) or over a slot/weir (1).</source>
         <translation>流入の方式: 円管 (0) またはスロット・せき (1)。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="17"/>
+        <location filename="../wording/input_help.cpp" line="17"/>
         <source>0 pipe, 1 slot/weir</source>
         <translation>0 円管、1 スロット・せき</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="18"/>
+        <location filename="../wording/input_help.cpp" line="18"/>
         <source>Number of layers the water column is divided into.</source>
         <translation>水柱を分割する層の数。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="19"/>
+        <location filename="../wording/input_help.cpp" line="19"/>
         <source>a whole number from 1 to 1000; more resolves steeper fronts</source>
         <translation>1 から 1000 の整数。多いほど急な温度境界を解像します</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="20"/>
+        <location filename="../wording/input_help.cpp" line="20"/>
         <source>Number of time steps of one full charge (t* from 0 to 1).</source>
         <translation>1回の蓄熱 (t* が 0 から 1) の時間ステップ数。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="21"/>
+        <location filename="../wording/input_help.cpp" line="21"/>
         <source>a whole number, 1 or more; enough for the grid (the status bar&apos;s verdict names the least)</source>
         <translation>1 以上の整数。格子に見合う数が必要です (ステータスバーの判定が最小値を示します)</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="22"/>
+        <location filename="../wording/input_help.cpp" line="22"/>
         <source>Temperature of the water in the tank before charging begins.</source>
         <translation>蓄熱を始める前の槽内の水温。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="23"/>
+        <location filename="../wording/input_help.cpp" line="23"/>
         <source>°C, liquid water (0 to 100), different from the inlet temperature</source>
         <translation>℃、水の範囲 (0 から 100)、入力温度と異なる値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="24"/>
+        <location filename="../wording/input_help.cpp" line="24"/>
         <source>Temperature of the water entering through the inlet.</source>
         <translation>流入口から入る水の温度。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="25"/>
+        <location filename="../wording/input_help.cpp" line="25"/>
         <source>°C, liquid water (0 to 100), different from the initial temperature</source>
         <translation>℃、水の範囲 (0 から 100)、槽内初期温度と異なる値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="26"/>
+        <location filename="../wording/input_help.cpp" line="26"/>
         <source>Outlet temperature at which the supply stops being usable (the limit curve).</source>
         <translation>送水に使えなくなる出口温度 (限界曲線)。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="27"/>
+        <location filename="../wording/input_help.cpp" line="27"/>
         <source>°C, between the initial and the inlet temperature</source>
         <translation>℃、槽内初期温度と入力温度の間</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="28"/>
+        <location filename="../wording/input_help.cpp" line="28"/>
         <source>Water flow through the tank while charging.</source>
         <translation>蓄熱中に槽を通る水の流量。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="29"/>
+        <location filename="../wording/input_help.cpp" line="29"/>
         <source>m³/h, above 0</source>
         <translation>m³/h、0 より大きい値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="30"/>
+        <location filename="../wording/input_help.cpp" line="30"/>
         <source>Volume of water in the tank.</source>
         <translation>槽内の水の容量。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="30"/>
+        <location filename="../wording/input_help.cpp" line="30"/>
         <source>m³, above 0</source>
         <translation>m³、0 より大きい値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="31"/>
+        <location filename="../wording/input_help.cpp" line="31"/>
         <source>Depth of the water column from the bottom to the surface.</source>
         <translation>槽底から水面までの水深。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="32"/>
-        <location filename="../app/input_help.cpp" line="34"/>
-        <location filename="../app/input_help.cpp" line="36"/>
+        <location filename="../wording/input_help.cpp" line="32"/>
+        <location filename="../wording/input_help.cpp" line="34"/>
+        <location filename="../wording/input_help.cpp" line="36"/>
         <source>m, above 0</source>
         <translation>m、0 より大きい値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="33"/>
+        <location filename="../wording/input_help.cpp" line="33"/>
         <source>Diameter of the inlet pipe, or the height of the slot/weir opening.</source>
         <translation>流入円管の直径、またはスロット・せき開口の高さ。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="35"/>
+        <location filename="../wording/input_help.cpp" line="35"/>
         <source>Width of the slot/weir opening (slot/weir inlet only).</source>
         <translation>スロット・せき開口の幅 (スロット・せき入力のみ)。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="37"/>
+        <location filename="../wording/input_help.cpp" line="37"/>
         <source>Effective thermal diffusivity of the tank&apos;s water.</source>
         <translation>槽内の水の実効温度伝導率。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="38"/>
+        <location filename="../wording/input_help.cpp" line="38"/>
         <source>m²/h, 0.0005 for still water, more in a real tank (up to about 0.01)</source>
         <translation>m²/h、静水で 0.0005、実際の槽ではより大きい (0.01 程度まで)</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="54"/>
+        <location filename="../wording/input_help.cpp" line="54"/>
         <source>the pipe or the slot/weir item</source>
         <translation>円管またはスロット・せきの項目</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="55"/>
+        <location filename="../wording/input_help.cpp" line="55"/>
         <source>a whole number such as 1000</source>
         <translation>1000 のような整数</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="58"/>
+        <location filename="../wording/input_help.cpp" line="58"/>
         <source>a decimal number with &apos;.&apos; such as 2.5</source>
         <translation>2.5 のような小数 (小数点は「.」)</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="71"/>
+        <location filename="../wording/input_help.cpp" line="71"/>
         <source>%1: %2 (%3)</source>
         <translation>%1: %2 (%3)</translation>
     </message>
@@ -426,32 +426,32 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/fit_plot.cpp" line="38"/>
+        <location filename="../plots/fit_plot.cpp" line="38"/>
         <source>Measured (points) and modelled (lines) at D = %1 m²/h, RMSE %2 °C</source>
         <translation>実測 (点) と計算 (線)、D = %1 m²/h、RMSE %2 ℃</translation>
     </message>
     <message>
-        <location filename="../app/fit_plot.cpp" line="42"/>
+        <location filename="../plots/fit_plot.cpp" line="42"/>
         <source>time since charging began [h]</source>
         <translation>蓄熱開始からの時間 [h]</translation>
     </message>
     <message>
-        <location filename="../app/fit_plot.cpp" line="44"/>
+        <location filename="../plots/fit_plot.cpp" line="44"/>
         <source>temperature [°C]</source>
         <translation>温度 [℃]</translation>
     </message>
     <message>
-        <location filename="../app/fit_plot.cpp" line="58"/>
+        <location filename="../plots/fit_plot.cpp" line="58"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location filename="../app/sweep_plot.cpp" line="139"/>
+        <location filename="../plots/sweep_plot.cpp" line="139"/>
         <source>fraction of a full charge [-]</source>
         <translation>満蓄熱に対する比 [-]</translation>
     </message>
     <message>
-        <location filename="../app/sweep_plot.cpp" line="153"/>
+        <location filename="../plots/sweep_plot.cpp" line="153"/>
         <source>all cases</source>
         <translation>全ケース</translation>
     </message>
@@ -459,12 +459,12 @@
 <context>
     <name>TComparisonChart</name>
     <message>
-        <location filename="../app/comparison_chart.cpp" line="31"/>
+        <location filename="../plots/comparison_chart.cpp" line="31"/>
         <source>Temperature [°C]</source>
         <translation>温度 [℃]</translation>
     </message>
     <message>
-        <location filename="../app/comparison_chart.cpp" line="33"/>
+        <location filename="../plots/comparison_chart.cpp" line="33"/>
         <source>Height [m]</source>
         <translation>高さ [m]</translation>
     </message>
@@ -890,37 +890,37 @@
 <context>
     <name>TReportPage</name>
     <message>
-        <location filename="../app/run_report.cpp" line="98"/>
+        <location filename="../plots/run_report.cpp" line="98"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="99"/>
+        <location filename="../plots/run_report.cpp" line="99"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="102"/>
+        <location filename="../plots/run_report.cpp" line="102"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="109"/>
+        <location filename="../plots/run_report.cpp" line="109"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="129"/>
+        <location filename="../plots/run_report.cpp" line="129"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="131"/>
+        <location filename="../plots/run_report.cpp" line="131"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="132"/>
+        <location filename="../plots/run_report.cpp" line="132"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>
@@ -1119,7 +1119,7 @@
 <context>
     <name>TSweepPlot</name>
     <message>
-        <location filename="../app/sweep_plot.cpp" line="177"/>
+        <location filename="../plots/sweep_plot.cpp" line="177"/>
         <source>verdict not fine</source>
         <translation>判定が良好でない</translation>
     </message>

@@ -20,7 +20,7 @@
 
 #include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
-#include "app/ui_language.h"
+#include "wording/ui_language.h"
 #include "form_fixture.h"
 
 namespace {
