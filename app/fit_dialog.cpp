@@ -13,6 +13,9 @@
 
 #include "plots/fit_plot.h"
 #include "fit/fit_report.h"
+#include "wording/fit_fault_wording.h"
+#include "wording/fit_report_wording.h"
+#include "wording/remedy_wording.h"
 
 namespace {
 
@@ -94,9 +97,9 @@ void TFitDialog::startFit(const QString& measurementFile, const QString& caseFol
             auto run = std::make_shared<const TFitRun>(RunFit(measured, folder, TFitOptions{}, stop, progress));
             QMetaObject::invokeMethod(this, [this, run] { showFit(run); }, Qt::QueuedConnection);
         } catch (const EMeasurementFile& error) {
-            failed(tr("The measurement file cannot be used: %1").arg(QString::fromStdString(error.what())));
+            failed(tr("The measurement file cannot be used: %1").arg(MeasurementFileWords(error)));
         } catch (const EFitCase& error) {
-            failed(tr("The case cannot be fitted: %1").arg(QString::fromStdString(error.what())));
+            failed(tr("The case cannot be fitted: %1").arg(UnfitWords(error.Unfit)));
         } catch (const EFitCancelled&) {
             failed(tr("Fit cancelled."));
         } catch (const std::exception& error) {
@@ -120,7 +123,7 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
                           .arg(fit.Readings);
     if (fit.Fit.Edge == TFitEdge::StabilityLimit)
         summary += QLatin1Char(' ') + tr("The best fit sits at the edge of the range this grid runs stably; %1.")
-                                          .arg(QString::fromStdString(fit.FurtherRemedy));
+                                          .arg(RemedyWords(fit.FurtherVerdict));
     status_->setText(summary);
     figures_->setPlainText(QString::fromStdString(FitReportLines(run->Case.Read, run->Plan, fit)));
     const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
