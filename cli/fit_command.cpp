@@ -68,10 +68,10 @@ int Fit(const TFitFlags& flags)
 
     // In Japanese the words need the translations, which an application carries; the plot draws
     // in the same one. English is the source text and needs none until a plot is drawn.
-    std::unique_ptr<QApplication> wording;
+    std::unique_ptr<QApplication> translating;
     if (UiLanguage() == TUiLanguage::Japanese) {
-        wording = OffscreenApplication();
-        InstallUiTranslations(*wording);
+        translating = OffscreenApplication();
+        InstallUiTranslations(*translating);
     }
     TStopRequest stop;
     TFitOptions options;

@@ -307,12 +307,12 @@
     <message>
         <location filename="../wording/judgement_wording.cpp" line="18"/>
         <source>θ reached %1 at node %2 at t* = %3: the profile left the physical range</source>
-        <translation>t* = %3 に節点 %2 で θ が %1 に達しました: 分布が物理的な範囲を外れています</translation>
+        <translation>節点 %2 で t* = %3 に θ が %1 に達しました: 分布が物理的な範囲を外れています</translation>
     </message>
     <message>
         <location filename="../wording/judgement_wording.cpp" line="20"/>
         <source>θ fell to %1 at node %2 at t* = %3: the profile left the physical range</source>
-        <translation>t* = %3 に節点 %2 で θ が %1 まで下がりました: 分布が物理的な範囲を外れています</translation>
+        <translation>節点 %2 で t* = %3 に θ が %1 まで下がりました: 分布が物理的な範囲を外れています</translation>
     </message>
     <message>
         <location filename="../wording/judgement_wording.cpp" line="29"/>

@@ -208,3 +208,21 @@ TEST_F(JapaneseWordingTest, RemedyNamesTheFormsLabels)
     EXPECT_EQ(Words(InJapanese([&a] { return RemedyWords(a); })), "時間分割数 を 4266 以上に");
     EXPECT_EQ(Words(InJapanese([] { return InputShownName(TInputField::FlowRate); })), "流量 m3/h");
 }
+
+// The tooltip begins a sentence with a capital; a Japanese one has none to take, and shows the
+// finding and the reason as they are.
+TEST_F(JapaneseWordingTest, TooltipShowsTheJapaneseAsItIs)
+{
+    for (int finding = 0; finding <= static_cast<int>(TRunFinding::Smooth); ++finding) {
+        const TRunJudgement j = Judged(static_cast<TRunFinding>(finding), false);
+        const QString detail = InJapanese([&j] { return RunDiagnosisWords(j).Detail; });
+        const QString said = InJapanese([&j] { return JudgementFindingWords(j); });
+        EXPECT_TRUE(detail.startsWith(said)) << Words(detail);
+    }
+    for (int fault = 1; fault <= static_cast<int>(TInputFault::LayerSpansOneSpacing); ++fault) {
+        const TSchemeAnalysis a = Faulting(static_cast<TInputFault>(fault));
+        const QString detail = InJapanese([&a] { return InputDiagnosisWords(a).Detail; });
+        const QString said = InJapanese([&a] { return ReasonWords(a); });
+        EXPECT_TRUE(detail.startsWith(said)) << Words(detail);
+    }
+}
