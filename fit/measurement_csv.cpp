@@ -1,5 +1,6 @@
 #include "fit/measurement_csv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -42,10 +43,13 @@ std::optional<double> Number(std::string_view cell)
 }
 
 // The cell as a one-line message can show it: the first characters, control characters as '?'.
+// A cut never splits a UTF-8 character: the message is text.
 std::string Shown(std::string_view cell)
 {
     constexpr std::size_t kShown = 20;
-    std::string shown(cell.substr(0, kShown));
+    std::size_t cut = std::min(cell.size(), kShown);
+    while (cut < cell.size() && cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
+    std::string shown(cell.substr(0, cut));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return shown + (cell.size() > kShown ? "…" : "");

@@ -38,4 +38,7 @@ inline const TBadFile kBadFiles[] = {
     // A cell is shown by its first 20 characters, control characters as '?', in one line.
     {"LongCellWithControlCharacters", "time_h,2.25\n0,abcdefghij\x01klmnopqrstuvwxyz\n", 2, 2, TMeasurementFault::NoTemperature,
      "abcdefghij?klmnopqrs…", "\"abcdefghij?klmnopqrs…\" is no temperature"},
+    // Six characters of three bytes each fill 18 of the 20 bytes; the seventh is not cut in two.
+    {"LongCellOfWideCharacters", "time_h,2.25\n0,温度は二十度くらいです\n", 2, 2, TMeasurementFault::NoTemperature, "温度は二十度…",
+     "\"温度は二十度…\" is no temperature"},
 };
