@@ -215,7 +215,7 @@ int RunSweepCommand(int argc, char** argv)
     app.add_flag("--yes", flags.Yes, "allow more than 100000 cases");
     app.add_option("--merge", flags.Merge, "merge the tables of shards into the whole study's table")->expected(1, -1);
     app.footer("Exit status: 0 done, 3 a file could not be written, 64 bad flags, 65 shards that do not merge,\n"
-               "130 cancelled by SIGINT (the rows done so far go to FILE.partial with -o).");
+               "130 or 143 cancelled by SIGINT or SIGTERM (the rows done so far go to FILE.partial with -o).");
     app.allow_extras();
     try {
         app.parse(argc - 1, argv + 1);

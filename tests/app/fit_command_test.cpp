@@ -132,9 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusal{"NoTsDat", {"fit", "charging_test.csv"}, false, 1, "ts.dat cannot be read"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// SIGINT ends the fit after the running model runs: nothing written, exit 130. One run on
-// 1000 × 400 000 takes far longer than the wait before the signal.
-TEST(FitCommand, InterruptWritesNothing)
+// SIGINT or SIGTERM ends the fit after the running model runs: nothing written, exit 128 + the
+// signal. One run on 1000 × 400 000 takes far longer than the wait before the signal.
+struct TStopSignal {
+    const char* Name;
+    int Signal;
+    int ExitCode;
+};
+
+class FitCommandStops : public testing::TestWithParam<TStopSignal> {};
+
+TEST_P(FitCommandStops, WritesNothing)
 {
     TTestFolder folder;
     folder.Write("ts.dat", "0 1000 400000\r\n15.000000 45.000000 25.000000 2.000000\r\n"
@@ -145,10 +153,15 @@ TEST(FitCommand, InterruptWritesNothing)
     program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"fit", "charging_test.csv", "-o", "residuals.csv", "--write"});
     ASSERT_TRUE(program.waitForStarted());
     QThread::msleep(500);
-    ::kill(static_cast<pid_t>(program.processId()), SIGINT);
+    ::kill(static_cast<pid_t>(program.processId()), GetParam().Signal);
     ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 130);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the fit stops itself; the signal does not end it";
+    EXPECT_EQ(program.exitCode(), GetParam().ExitCode);
     EXPECT_FALSE(folder.Has("residuals.csv"));
     EXPECT_EQ(folder.Read("ts.dat").substr(0, 13), "0 1000 400000");
     EXPECT_NE(folder.Read("ts.dat").find("0.000500"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, FitCommandStops,
+                         testing::Values(TStopSignal{"Interrupt", SIGINT, 130}, TStopSignal{"Terminate", SIGTERM, 143}),
+                         [](const auto& info) { return std::string(info.param.Name); });
