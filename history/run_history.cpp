@@ -61,8 +61,7 @@ std::string HistoryFigureName(THistoryFigure figure)
 
 std::string HistoryInputText(const TTankParameters& params, TInputField field)
 {
-    if (field == TInputField::WeirWidth && params.InletType == 0) return "";
-    return InputValueText(params, field);
+    return InputTableText(params, field);
 }
 
 std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure)
