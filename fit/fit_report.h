@@ -11,7 +11,7 @@
 // `tank` is the case as the fit ran it. Lines end in '\n'.
 std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& plan, const TDiffusivityFit& fit);
 
-// The diffusivity as the window's edit shows it (four decimals): what a run from the window uses.
+// The diffusivity as the window's edit shows it: what a run from the window uses.
 std::string DiffusivityAsEdit(double diffusivity);
 
 // Header `line,time_h,t_star,sensor,height_m,measured_degC,modelled_degC,residual_degC`, one row

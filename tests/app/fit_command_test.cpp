@@ -75,6 +75,23 @@ TEST(FitCommand, FitsTheExampleAndWritesOnlyWhatItIsAskedFor)
     EXPECT_EQ(folder.Read("ts.dat"), expected);
 }
 
+// The example fitted on the golden case against the golden report and residuals
+// (tests/golden/fit/README.md), run from the source folder as the README's command is. The report's
+// last line, the seconds the fit took, is the machine's and not compared.
+TEST(FitCommand, ReportAndResidualsAreTheGoldenOnes)
+{
+    TTestFolder output;
+    const TProgramRun run = RunProgram(THERMOCLINE_SOURCE_DIR, {"fit", "examples/charging_test.csv", "--base", "tests/golden/fit", "-o",
+                                                                QString::fromStdString((output.Path() / "residuals.csv").string())});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    const std::size_t secondsLine = run.OutBytes.rfind("\nseconds: ");
+    ASSERT_NE(secondsLine, std::string::npos) << run.OutBytes;
+    EXPECT_EQ(run.OutBytes.find('\n', secondsLine + 1), run.OutBytes.size() - 1) << "the seconds are the last line";
+    EXPECT_EQ(run.OutBytes.substr(0, secondsLine + 1), ReadGolden(THERMOCLINE_GOLDEN_DIR "/fit/report.txt"));
+    EXPECT_EQ(output.Read("residuals.csv"), ReadGolden(THERMOCLINE_GOLDEN_DIR "/fit/residuals.csv"));
+    EXPECT_EQ(run.ErrBytes, "");
+}
+
 TEST(FitCommand, BaseFolderNamesTheCase)
 {
     TTestFolder here, tank;
