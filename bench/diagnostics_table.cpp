@@ -99,9 +99,12 @@ TRunOutcome Run(const TTableCase& c)
         if (c.Figures) RunFromFigures(params, *results, *c.Figures, notifications);
         else if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) outcome.Ending = "refused";
         else RunTankModel(params, *results, [](const std::string&) {}, notifications);
+    } catch (const EMathError& fault) {
+        outcome.Ending = std::string(ErrorName(fault)) +
+                         (fault.Step() > 0 ? " in step " + std::to_string(fault.Step()) : " before the time loop");
+        outcome.Overflowed = dynamic_cast<const EOverflow*>(&fault) != nullptr;
     } catch (const std::exception& error) {
-        outcome.Ending = std::string(ErrorName(error)) + " in step " + std::to_string(tally.StepsDone + 1);
-        outcome.Overflowed = dynamic_cast<const EOverflow*>(&error) != nullptr;
+        outcome.Ending = ErrorName(error);
     }
     outcome.Judgement = JudgeRun(params, *results, tally);
     return outcome;

@@ -117,11 +117,21 @@ TEST_P(InletFigureFaults, StopAtTheFaultingOperation)
     c.change(p);
     FiguresRun run;
     run.results = StaleFigures();
+    std::int32_t step = -1;
+    auto compute = [&] {
+        try {
+            run.Compute(p);
+        } catch (const EMathError& fault) {
+            step = fault.Step();
+            throw;
+        }
+    };
     switch (c.fault) {
-    case FaultCase::ZeroDivide: EXPECT_THROW(run.Compute(p), EZeroDivide); break;
-    case FaultCase::InvalidOp: EXPECT_THROW(run.Compute(p), EInvalidOp); break;
-    case FaultCase::Overflow: EXPECT_THROW(run.Compute(p), EOverflow); break;
+    case FaultCase::ZeroDivide: EXPECT_THROW(compute(), EZeroDivide); break;
+    case FaultCase::InvalidOp: EXPECT_THROW(compute(), EInvalidOp); break;
+    case FaultCase::Overflow: EXPECT_THROW(compute(), EOverflow); break;
     }
+    EXPECT_EQ(step, 0) << "the figures come before the time loop";
     const float figures[] = {run.results.Ar_in, run.results.K, run.results.DepthRatio,
                              run.results.LimitTheta};
     for (int i = 0; i < 4; ++i)

@@ -33,17 +33,19 @@ struct ModelRun {
     TTankResults results;
     std::vector<std::string> memo;
     std::vector<std::string> events;
+    TRunTally tally;
 
     void Go(const TTankParameters& p)
     {
         params = p;
         memo.clear();
         events.clear();
+        tally = {};
         TRunNotifications n;
         n.OnSnapshotTaken = [this](int row) { events.push_back("snapshot " + std::to_string(row)); };
         n.OnLimitProfileStored = [this] { events.push_back("limit profile"); };
         n.OnLimitFiguresStored = [this] { events.push_back("limit figures"); };
-        RunTankModel(params, results, [this](const std::string& l) { memo.push_back(l); }, n);
+        RunTankModel(params, results, [this](const std::string& l) { memo.push_back(l); }, CountingInto(tally, n));
     }
 };
 
@@ -146,8 +148,25 @@ struct RunFault {
     const char* Name;
     void (*Change)(TTankParameters&);
     const std::type_info* Error;
+    std::int32_t Step;              // the time step the fault ends; 0 outside the time loop
     std::vector<std::string> Memo;  // the figures memo the fault leaves
 };
+
+// The tank of examples/ts.dat (20 m³, 2.5 m deep, 15 -> 45 °C with 2 m³/h through a 0.1 m pipe)
+// with 1000 tank divisions and only 300 time steps: the short waves grow until a term overflows.
+void TooFewTimeSteps(TTankParameters& p)
+{
+    p.TankDivisions = 1000;
+    p.TimeDivisions = 300;
+    p.InitialTemp = 15;
+    p.InletTemp = 45;
+    p.LimitTemp = 25;
+    p.FlowRate = 2;
+    p.TankVolume = 20;
+    p.WaterDepth = 2.5f;
+    p.InletSize = 0.1f;
+    p.Diffusivity = 0.0005f;
+}
 
 void PrintTo(const RunFault& row, std::ostream* out) { *out << row.Name; }
 
@@ -156,19 +175,25 @@ const RunFault kRunFaults[] = {
     // step has no finite depth.
     {"EqualDensitiesFaultInTheFirstStep",
      [](TTankParameters& p) { p.InitialTemp = 3; p.InletTemp = 5; p.LimitTemp = 4; },
-     &typeid(EInvalidOp), {"Ar_in: 0.000", "K    : 0.400", "  ↓  "}},
+     &typeid(EInvalidOp), 1, {"Ar_in: 0.000", "K    : 0.400", "  ↓  "}},
     // The same with zero water depth: the infinite base depth over the zero ratio stays infinite,
     // and counting its nodes is the invalid operation, not a division by zero.
     {"EqualDensitiesAndZeroDepthFaultAsInvalid",
      [](TTankParameters& p) { p.InitialTemp = 3; p.InletTemp = 5; p.LimitTemp = 4; p.WaterDepth = 0; },
-     &typeid(EInvalidOp), {"Ar_in: 0.000", "K    : 0.400", "  ↓  "}},
+     &typeid(EInvalidOp), 1, {"Ar_in: 0.000", "K    : 0.400", "  ↓  "}},
     // Zero water depth: the figures pass and the layer's base depth divides by the zero ratio.
     {"ZeroDepthFaultsInTheFirstStep", [](TTankParameters& p) { p.WaterDepth = 0; },
-     &typeid(EZeroDivide), {"Ar_in: 0.014", "K    : 0.400", "  ↓  "}},
+     &typeid(EZeroDivide), 1, {"Ar_in: 0.014", "K    : 0.400", "  ↓  "}},
     // A 0.01 m pipe at 0.036 m³/h: a thin layer (Ar 0.045, 1.65 spacings) that spans exactly one
     // spacing, where its mean has nothing to average.
     {"LayerOfOneSpacingFaults", [](TTankParameters& p) { p.InletSize = 0.01f; p.FlowRate = 0.036f; },
-     &typeid(EInvalidOp), {"Ar_in: 0.045", "K    : 1000.000", "  ↓  "}},
+     &typeid(EInvalidOp), 1, {"Ar_in: 0.045", "K    : 1000.000", "  ↓  "}},
+    // Inlet water as warm as the tank: the limit's θ divides by zero before any line is shown.
+    {"InletAsWarmAsTheTank", [](TTankParameters& p) { p.InletTemp = p.InitialTemp; }, &typeid(EZeroDivide), 0, {}},
+    // No time divisions: the time step divides by zero after the figure lines.
+    {"ZeroTimeDivisions", [](TTankParameters& p) { p.TimeDivisions = 0; }, &typeid(EZeroDivide), 0,
+     {"Ar_in: 0.014", "K    : 0.400", "  ↓  "}},
+    {"TooFewTimeStepsOverflow", TooFewTimeSteps, &typeid(EOverflow), 46, {"Ar_in: 1.735", "K    : 0.500", "  ↓  "}},
 };
 
 class RunFaultTest : public testing::TestWithParam<RunFault> {};
@@ -176,7 +201,7 @@ class RunFaultTest : public testing::TestWithParam<RunFault> {};
 }  // namespace
 
 // The pipe example with one change: the fault ends the run where it happens, after the lines the
-// figures memo had by then.
+// figures memo had by then, and says in which step.
 TEST_P(RunFaultTest, EndsTheRunWithItsError)
 {
     const RunFault& fault = GetParam();
@@ -184,13 +209,17 @@ TEST_P(RunFaultTest, EndsTheRunWithItsError)
     fault.Change(p);
     ModelRun run;
     const std::type_info* thrown = nullptr;
+    std::int32_t step = -1;
     try {
         run.Go(p);
-    } catch (const Exception& error) {
+    } catch (const EMathError& error) {
         thrown = &typeid(error);
+        step = error.Step();
     }
     ASSERT_NE(thrown, nullptr) << "the run went through";
     EXPECT_EQ(*thrown, *fault.Error) << thrown->name();
+    EXPECT_EQ(step, fault.Step);
+    if (fault.Step > 0) EXPECT_EQ(run.tally.StepsDone, fault.Step - 1) << "the steps before it went through";
     EXPECT_EQ(run.memo, fault.Memo);
 }
 
