@@ -219,7 +219,9 @@ TEST_P(RunFaultTest, EndsTheRunWithItsError)
     ASSERT_NE(thrown, nullptr) << "the run went through";
     EXPECT_EQ(*thrown, *fault.Error) << thrown->name();
     EXPECT_EQ(step, fault.Step);
-    if (fault.Step > 0) EXPECT_EQ(run.tally.StepsDone, fault.Step - 1) << "the steps before it went through";
+    if (fault.Step > 0) {
+        EXPECT_EQ(run.tally.StepsDone, fault.Step - 1) << "the steps before it went through";
+    }
     EXPECT_EQ(run.memo, fault.Memo);
 }
 
