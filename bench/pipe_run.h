@@ -1,22 +1,13 @@
-// The benchmarks' input record: pipe inlet charging 10 -> 40 °C, limit 20 °C, 3.6 m³/h into 10 m³,
-// 2 m deep, 0.05 m pipe, diffusivity 0.0004, on the grid asked for.
+// The benchmarks' input records: the example tanks on the grid asked for.
 #pragma once
 
+#include "examples/example_tanks.h"
 #include "model/records/tank_parameters.h"
 
+// The pipe example, limit 20 °C, with diffusivity 0.0004.
 inline TTankParameters BenchPipeRun(int tankDivisions, int timeDivisions)
 {
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = tankDivisions;
-    p.TimeDivisions = timeDivisions;
-    p.InitialTemp = 10;
-    p.InletTemp = 40;
-    p.LimitTemp = 20;
-    p.FlowRate = 3.6f;
-    p.TankVolume = 10;
-    p.WaterDepth = 2;
-    p.InletSize = 0.05f;
+    TTankParameters p = OnGrid(PipeInletExample(20), tankDivisions, timeDivisions);
     p.Diffusivity = 0.0004f;
     return p;
 }

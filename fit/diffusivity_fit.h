@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "fit/tank_sampling.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "model/records/tank_parameters.h"
+#include "platform/errors.h"
 
 struct TFitOptions {
     double LowestDiffusivity = 1e-6;  // m²/h, the search's range before the stability limits
@@ -75,9 +75,9 @@ struct TDiffusivityFit {
 };
 
 // Why a case cannot be fitted at all (no stable diffusivity on its grid, no temperature rise).
-class EFitCase : public std::runtime_error {
+class EFitCase : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // Fraction done, 0 … 1; called from any of the fit's threads, one call at a time.

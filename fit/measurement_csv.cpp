@@ -126,7 +126,7 @@ void ReadRow(int lineNumber, std::string_view line, TMeasurements& measurements)
 }  // namespace
 
 EMeasurementFile::EMeasurementFile(int line, int column, const std::string& reason)
-    : std::runtime_error(Where(line, column) + reason), Line(line), Column(column)
+    : Exception(Where(line, column) + reason), Line(line), Column(column)
 {
 }
 

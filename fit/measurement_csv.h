@@ -5,10 +5,11 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/errors.h"
 
 struct TSensor {
     std::string Label;  // the header cell as written, "2.25"
@@ -30,7 +31,7 @@ struct TMeasurements {
 
 // What makes a file unusable, with where it is: Line and Column count from 1 (Column 0 when the
 // fault is not in one cell). what() is the one line for the user.
-class EMeasurementFile : public std::runtime_error {
+class EMeasurementFile : public Exception {
 public:
     EMeasurementFile(int line, int column, const std::string& reason);
     int Line;

@@ -5,19 +5,19 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "study/window_case.h"
+#include "platform/errors.h"
 
 std::string SweepCsvHeader();
 std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result);
 
 // A file that is not a table of this kind, or shards that do not make up one study.
-class ESweepMerge : public std::runtime_error {
+class ESweepMerge : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // The rows of all shards in case order under the one header. Every shard must carry that header;

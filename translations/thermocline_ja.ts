@@ -426,32 +426,32 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../plots/fit_plot.cpp" line="38"/>
+        <location filename="../plots/fit_plot.cpp" line="29"/>
         <source>Measured (points) and modelled (lines) at D = %1 m²/h, RMSE %2 °C</source>
         <translation>実測 (点) と計算 (線)、D = %1 m²/h、RMSE %2 ℃</translation>
     </message>
     <message>
-        <location filename="../plots/fit_plot.cpp" line="42"/>
+        <location filename="../plots/fit_plot.cpp" line="33"/>
         <source>time since charging began [h]</source>
         <translation>蓄熱開始からの時間 [h]</translation>
     </message>
     <message>
-        <location filename="../plots/fit_plot.cpp" line="44"/>
+        <location filename="../plots/fit_plot.cpp" line="35"/>
         <source>temperature [°C]</source>
         <translation>温度 [℃]</translation>
     </message>
     <message>
-        <location filename="../plots/fit_plot.cpp" line="58"/>
+        <location filename="../plots/fit_plot.cpp" line="49"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location filename="../plots/sweep_plot.cpp" line="139"/>
+        <location filename="../plots/sweep_plot.cpp" line="130"/>
         <source>fraction of a full charge [-]</source>
         <translation>満蓄熱に対する比 [-]</translation>
     </message>
     <message>
-        <location filename="../plots/sweep_plot.cpp" line="153"/>
+        <location filename="../plots/sweep_plot.cpp" line="144"/>
         <source>all cases</source>
         <translation>全ケース</translation>
     </message>
@@ -515,42 +515,42 @@
         <translation>%1 を %2 のケースに合わせています …</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="97"/>
+        <location filename="../app/fit_dialog.cpp" line="142"/>
         <source>The measurement file cannot be used: %1</source>
         <translation>実測ファイルを使えません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="99"/>
+        <location filename="../app/fit_dialog.cpp" line="144"/>
         <source>The case cannot be fitted: %1</source>
         <translation>このケースは合わせられません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="101"/>
+        <location filename="../app/fit_dialog.cpp" line="146"/>
         <source>Fit cancelled.</source>
         <translation>合わせ込みを中止しました。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="103"/>
+        <location filename="../app/fit_dialog.cpp" line="148"/>
         <source>The fit failed: %1</source>
         <translation>合わせ込みに失敗しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="115"/>
+        <location filename="../app/fit_dialog.cpp" line="108"/>
         <source>Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.</source>
         <translation>温度伝導率 %1 m²/h (95 % 区間 %2 … %3)、RMSE %4 ℃、測定値 %5 個。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="122"/>
+        <location filename="../app/fit_dialog.cpp" line="115"/>
         <source>The best fit sits at the edge of the range this grid runs stably; %1.</source>
         <translation>最良値はこの格子で安定に計算できる範囲の端にあります。%1。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="129"/>
+        <location filename="../app/fit_dialog.cpp" line="122"/>
         <source>Put %1 into the diffusivity edit</source>
         <translation>%1 を温度伝導率の入力欄に入れる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="147"/>
+        <location filename="../app/fit_dialog.cpp" line="156"/>
         <source>Cancelling after the running model runs …</source>
         <translation>実行中の計算が終わりしだい中止します …</translation>
     </message>
@@ -566,267 +566,272 @@
         <translation type="vanished">計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="81"/>
+        <location filename="../app/main_window.cpp" line="82"/>
         <source>No ts.dat here: open a case, or type the values and press 実行.</source>
         <translation>ts.dat がありません: ケースを開くか、値を入力して「実行」を押してください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="82"/>
+        <location filename="../app/main_window.cpp" line="83"/>
         <source>Each run writes ts.dat into the case folder %1.</source>
         <translation>計算のたびにケースのフォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="88"/>
+        <location filename="../app/main_window.cpp" line="89"/>
         <source>%1 was read only in part: %2.</source>
         <translation>%1 は一部しか読めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="90"/>
+        <location filename="../app/main_window.cpp" line="91"/>
         <source>The edits show what was read; check them before 実行.</source>
         <translation>入力欄には読めた値が表示されています。「実行」の前に確かめてください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="113"/>
+        <location filename="../app/main_window.cpp" line="114"/>
         <source>&amp;Open…</source>
         <translation>開く(&amp;O)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="116"/>
+        <location filename="../app/main_window.cpp" line="117"/>
         <source>Save &amp;As…</source>
         <translation>名前を付けて保存(&amp;A)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="119"/>
+        <location filename="../app/main_window.cpp" line="120"/>
         <source>Save &amp;Report as PDF…</source>
         <translation>レポートをPDFで保存(&amp;R)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="123"/>
+        <location filename="../app/main_window.cpp" line="124"/>
         <source>&amp;Print…</source>
         <translation>印刷(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="128"/>
+        <location filename="../app/main_window.cpp" line="129"/>
         <source>Save chart as &amp;PNG…</source>
         <translation>図をPNGで保存(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="132"/>
+        <location filename="../app/main_window.cpp" line="133"/>
         <source>Save results as &amp;CSV…</source>
         <translation>結果をCSVで保存(&amp;C)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="137"/>
+        <location filename="../app/main_window.cpp" line="138"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="141"/>
+        <location filename="../app/main_window.cpp" line="142"/>
         <source>&amp;Run</source>
         <translation>実行(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="145"/>
+        <location filename="../app/main_window.cpp" line="146"/>
         <source>&amp;Abort</source>
         <translation>中止(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="150"/>
+        <location filename="../app/main_window.cpp" line="151"/>
         <source>Parameter study…</source>
         <translation>パラメータスタディ…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="153"/>
+        <location filename="../app/main_window.cpp" line="154"/>
         <source>&amp;Match a measurement…</source>
         <translation>実測に合わせる(&amp;M)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="156"/>
+        <location filename="../app/main_window.cpp" line="157"/>
         <source>&amp;Manual</source>
         <translation>使い方(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="159"/>
+        <location filename="../app/main_window.cpp" line="160"/>
         <source>&amp;About Thermocline</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="165"/>
+        <location filename="../app/main_window.cpp" line="166"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="167"/>
+        <location filename="../app/main_window.cpp" line="168"/>
         <source>Recent &amp;Cases</source>
         <translation>最近使ったケース(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="178"/>
+        <location filename="../app/main_window.cpp" line="179"/>
         <source>&amp;Calculation</source>
         <translation>計算(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="184"/>
+        <location filename="../app/main_window.cpp" line="185"/>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="185"/>
+        <location filename="../app/main_window.cpp" line="186"/>
         <source>&amp;History</source>
         <translation>履歴(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="189"/>
+        <location filename="../app/main_window.cpp" line="190"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="211"/>
+        <location filename="../app/main_window.cpp" line="212"/>
         <source>Inputs of run %1 put back; press F5 to run them</source>
         <translation>実行 %1 の入力を戻しました。F5 で実行します</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="230"/>
+        <location filename="../app/main_window.cpp" line="231"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="348"/>
+        <location filename="../app/main_window.cpp" line="349"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="349"/>
+        <location filename="../app/main_window.cpp" line="350"/>
         <source>Cancelled</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="350"/>
+        <location filename="../app/main_window.cpp" line="351"/>
         <source>Refused</source>
         <translation>受付不可</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="351"/>
+        <location filename="../app/main_window.cpp" line="352"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="370"/>
+        <location filename="../app/main_window.cpp" line="371"/>
         <source>%1/%2 %3%  elapsed %4</source>
         <translation>%1/%2 %3%  経過 %4</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="376"/>
+        <location filename="../app/main_window.cpp" line="377"/>
         <source>  left %1</source>
         <translation>  残り %1</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="37"/>
+        <location filename="../app/window_exports.cpp" line="29"/>
         <source>Chart of run %1 saved: %2</source>
         <translation>実行 %1 の図を保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="38"/>
+        <location filename="../app/window_exports.cpp" line="30"/>
         <source>Chart as shown saved: %1</source>
         <translation>表示中の図を保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="49"/>
+        <location filename="../app/window_exports.cpp" line="41"/>
         <source>Run %1 saved: %2, %3</source>
         <translation>実行 %1 を保存しました: %2, %3</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="64"/>
+        <location filename="../app/window_exports.cpp" line="53"/>
         <source>Report of run %1 saved: %2</source>
         <translation>実行 %1 のレポートを保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="75"/>
+        <location filename="../app/window_exports.cpp" line="64"/>
         <source>History of %1 runs saved: %2</source>
         <translation>%1 件の履歴を保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="81"/>
+        <location filename="../app/window_exports.cpp" line="70"/>
         <source>The file %1 could not be saved.</source>
         <translation>ファイル %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="88"/>
+        <location filename="../app/window_exports.cpp" line="75"/>
         <source>Save chart as PNG</source>
         <translation>図をPNGで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="88"/>
+        <location filename="../app/window_exports.cpp" line="75"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="95"/>
+        <location filename="../app/window_exports.cpp" line="82"/>
         <source>Save results as CSV</source>
         <translation>結果をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="95"/>
+        <location filename="../app/window_exports.cpp" line="82"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="103"/>
+        <location filename="../app/window_exports.cpp" line="90"/>
         <source>Save Report as PDF</source>
         <translation>レポートをPDFで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="103"/>
+        <location filename="../app/window_exports.cpp" line="90"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="110"/>
+        <location filename="../app/window_exports.cpp" line="97"/>
         <source>Save History as CSV</source>
         <translation>履歴をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="123"/>
+        <location filename="../app/window_exports.cpp" line="110"/>
         <source>Report of run %1 sent to the printer</source>
         <translation>実行 %1 のレポートを印刷しました</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="396"/>
+        <location filename="../app/main_window.cpp" line="397"/>
         <source>Measured charging test</source>
         <translation>蓄熱試験の実測</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="397"/>
+        <location filename="../app/main_window.cpp" line="398"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="417"/>
+        <location filename="../app/main_window.cpp" line="418"/>
         <source>%1: &apos;%2&apos; is not %3.</source>
         <translation>%1: 「%2」は%3ではありません。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="419"/>
+        <location filename="../app/main_window.cpp" line="420"/>
         <source>Usable values: %1.</source>
         <translation>使える値: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="423"/>
+        <location filename="../app/main_window.cpp" line="424"/>
         <source>The run stopped with an arithmetic fault in step %1.</source>
         <translation>計算はステップ %1 で演算エラーにより止まりました。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="424"/>
+        <location filename="../app/main_window.cpp" line="425"/>
+        <source>The run stopped with an arithmetic fault outside its time steps.</source>
+        <translation>計算は時間ステップの外で演算エラーにより止まりました。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="426"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="439"/>
+        <location filename="../app/main_window.cpp" line="447"/>
         <source>About Thermocline</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="440"/>
+        <location filename="../app/main_window.cpp" line="448"/>
         <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
     </message>
@@ -836,53 +841,53 @@
         <translation>%1 はケースとして開けません: %2。</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="41"/>
+        <location filename="../app/window_cases.cpp" line="39"/>
         <source>Opened %1</source>
         <translation>%1 を開きました</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="57"/>
+        <location filename="../app/window_cases.cpp" line="55"/>
         <source>%1 was not saved: %2</source>
         <translation>%1 は保存されませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="62"/>
-        <location filename="../app/window_exports.cpp" line="137"/>
+        <location filename="../app/window_cases.cpp" line="58"/>
+        <location filename="../app/window_exports.cpp" line="124"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 は既にあります。置き換えますか?</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="71"/>
+        <location filename="../app/window_cases.cpp" line="67"/>
         <source>Case saved: %1</source>
         <translation>ケースを保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="84"/>
+        <location filename="../app/window_cases.cpp" line="80"/>
         <source>Case folder: %1</source>
         <translation>ケースのフォルダ: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="89"/>
+        <location filename="../app/window_cases.cpp" line="85"/>
         <source>%1 is only read: runs store ts.dat beside it</source>
         <translation>%1 は読むだけです。計算は同じフォルダの ts.dat に保存します</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="105"/>
+        <location filename="../app/window_cases.cpp" line="101"/>
         <source>%1 holds other values. Replace it with this run&apos;s inputs?</source>
         <translation>%1 には別の値が入っています。この計算の入力で置き換えますか?</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="111"/>
+        <location filename="../app/window_cases.cpp" line="107"/>
         <source>Open Case</source>
         <translation>ケースを開く</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="111"/>
+        <location filename="../app/window_cases.cpp" line="107"/>
         <source>Parameter file (ts.dat);;All files (*)</source>
         <translation>パラメータファイル (ts.dat);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="119"/>
+        <location filename="../app/window_cases.cpp" line="115"/>
         <source>Save Case As</source>
         <translation>名前を付けてケースを保存</translation>
     </message>
@@ -890,37 +895,37 @@
 <context>
     <name>TReportPage</name>
     <message>
-        <location filename="../plots/run_report.cpp" line="98"/>
+        <location filename="../plots/run_report.cpp" line="96"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="99"/>
+        <location filename="../plots/run_report.cpp" line="97"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="102"/>
+        <location filename="../plots/run_report.cpp" line="100"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="109"/>
+        <location filename="../plots/run_report.cpp" line="107"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="129"/>
+        <location filename="../plots/run_report.cpp" line="127"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="131"/>
+        <location filename="../plots/run_report.cpp" line="129"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="132"/>
+        <location filename="../plots/run_report.cpp" line="130"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>
@@ -1060,58 +1065,58 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="204"/>
+        <location filename="../app/study_dialog.cpp" line="198"/>
         <source>varied twice</source>
         <translation>二重に指定されています</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="216"/>
+        <location filename="../app/study_dialog.cpp" line="215"/>
         <source>%1 cases</source>
         <translation>%1 ケース</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="216"/>
+        <location filename="../app/study_dialog.cpp" line="215"/>
         <source>— cases</source>
         <translation>— ケース</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="230"/>
+        <location filename="../app/study_dialog.cpp" line="229"/>
         <source>A large study</source>
         <translation>大きなスタディ</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="231"/>
+        <location filename="../app/study_dialog.cpp" line="230"/>
         <source>%1 cases will run, which may take long. Run them all?</source>
         <translation>%1 ケースを計算します。時間がかかることがあります。すべて計算しますか?</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="264"/>
+        <location filename="../app/study_dialog.cpp" line="263"/>
         <source>%1 of %2 cases</source>
         <translation>%2 ケース中 %1</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="266"/>
+        <location filename="../app/study_dialog.cpp" line="265"/>
         <source>, %1 left</source>
         <translation>、残り %1</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="278"/>
+        <location filename="../app/study_dialog.cpp" line="277"/>
         <source>The study ended with a fault after %1 cases: %2</source>
         <translation>スタディは %1 ケースの後にエラーで終わりました: %2</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="280"/>
+        <location filename="../app/study_dialog.cpp" line="279"/>
         <source>Stopped: the %1 cases done of %2 are kept.</source>
         <translation>中止: %2 ケース中、終わった %1 ケースを残します。</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="282"/>
+        <location filename="../app/study_dialog.cpp" line="281"/>
         <source>Done: %1 cases in %2.</source>
         <translation>完了: %1 ケース、%2。</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="308"/>
-        <location filename="../app/study_dialog.cpp" line="315"/>
+        <location filename="../app/study_dialog.cpp" line="307"/>
+        <location filename="../app/study_dialog.cpp" line="314"/>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
     </message>
@@ -1119,7 +1124,7 @@
 <context>
     <name>TSweepPlot</name>
     <message>
-        <location filename="../plots/sweep_plot.cpp" line="177"/>
+        <location filename="../plots/sweep_plot.cpp" line="168"/>
         <source>verdict not fine</source>
         <translation>判定が良好でない</translation>
     </message>

@@ -9,8 +9,8 @@
 
 #include "model/diagnostics/diagnosis.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
+#include "examples/example_tanks.h"
 #include "tests/model/observed_run.h"
-#include "tests/model/tank_examples.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "model/diagnostics/diagnostic_thresholds.h"
 #include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_amplification.h"
+#include "examples/example_tanks.h"
 #include "tests/model/observed_run.h"
-#include "tests/model/tank_examples.h"
 
 namespace {
 
