@@ -12,18 +12,8 @@ inline TTankParameters BenchPipeRun(int tankDivisions, int timeDivisions)
     return p;
 }
 
-// The example tank of examples/ts.dat: 20 m³, 2.5 m deep, charged 15 -> 45 °C with 2 m³/h through
-// a 0.1 m pipe, limit 25 °C, diffusivity 0.0005, on the grid asked for.
+// The example tank of examples/ts.dat on the grid asked for.
 inline TTankParameters BenchExampleTank(int tankDivisions, int timeDivisions)
 {
-    TTankParameters p = BenchPipeRun(tankDivisions, timeDivisions);
-    p.InitialTemp = 15;
-    p.InletTemp = 45;
-    p.LimitTemp = 25;
-    p.FlowRate = 2;
-    p.TankVolume = 20;
-    p.WaterDepth = 2.5f;
-    p.InletSize = 0.1f;
-    p.Diffusivity = 0.0005f;
-    return p;
+    return ExampleTsDatTank(tankDivisions, timeDivisions);
 }

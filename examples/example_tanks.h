@@ -47,6 +47,27 @@ inline TTankParameters SlotInletExample()
     return p;
 }
 
+// The tank of examples/ts.dat: 20 m³, 2.5 m deep, charged 15 -> 45 °C with 2 m³/h through a 0.1 m
+// pipe, limit 25 °C, diffusivity 0.0005 m²/h (its weir, 1 m wide, is not read by a pipe run), on
+// 1000 tank and 6000 time divisions unless another grid is asked for.
+inline TTankParameters ExampleTsDatTank(std::int32_t tankDivisions = 1000, std::int32_t timeDivisions = 6000)
+{
+    TTankParameters p;
+    p.InletType = 0;
+    p.TankDivisions = tankDivisions;
+    p.TimeDivisions = timeDivisions;
+    p.InitialTemp = 15;
+    p.InletTemp = 45;
+    p.LimitTemp = 25;
+    p.FlowRate = 2;
+    p.TankVolume = 20;
+    p.WaterDepth = 2.5f;
+    p.InletSize = 0.1f;
+    p.WeirWidth = 1;
+    p.Diffusivity = 0.0005f;
+    return p;
+}
+
 // The same tank on another grid.
 inline TTankParameters OnGrid(TTankParameters tank, std::int32_t tankDivisions, std::int32_t timeDivisions)
 {

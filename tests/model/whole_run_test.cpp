@@ -152,21 +152,9 @@ struct RunFault {
     std::vector<std::string> Memo;  // the figures memo the fault leaves
 };
 
-// The tank of examples/ts.dat (20 m³, 2.5 m deep, 15 -> 45 °C with 2 m³/h through a 0.1 m pipe)
-// with 1000 tank divisions and only 300 time steps: the short waves grow until a term overflows.
-void TooFewTimeSteps(TTankParameters& p)
-{
-    p.TankDivisions = 1000;
-    p.TimeDivisions = 300;
-    p.InitialTemp = 15;
-    p.InletTemp = 45;
-    p.LimitTemp = 25;
-    p.FlowRate = 2;
-    p.TankVolume = 20;
-    p.WaterDepth = 2.5f;
-    p.InletSize = 0.1f;
-    p.Diffusivity = 0.0005f;
-}
+// The tank of examples/ts.dat with 1000 tank divisions and only 300 time steps: the short waves
+// grow until a term overflows.
+void TooFewTimeSteps(TTankParameters& p) { p = ExampleTsDatTank(1000, 300); }
 
 void PrintTo(const RunFault& row, std::ostream* out) { *out << row.Name; }
 
