@@ -421,8 +421,15 @@ void TMainWindow::explainError(const TRunReport& run, const QString& ended)
         return;
     }
     const QString remedy = diagnostics_->RemedyForTypedInputs();
-    showNotice(ended + QStringLiteral(": ") + tr("The run stopped with an arithmetic fault in step %1.").arg(run.Tally.StepsDone + 1),
-               remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
+    const QString where = run.FaultStep > 0 ? tr("The run stopped with an arithmetic fault in step %1.").arg(run.FaultStep)
+                                            : tr("The run stopped with an arithmetic fault outside its time steps.");
+    showNotice(ended + QStringLiteral(": ") + where, remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
+}
+
+void TMainWindow::reportProblem(const std::string& text)
+{
+    if (reportError_) reportError_(text);
+    else ShowErrorBox(this, text);
 }
 
 void TMainWindow::showNotice(const QString& essential, const QString& rest)

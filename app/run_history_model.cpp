@@ -65,7 +65,7 @@ QVariant TRunHistoryModel::data(const QModelIndex& index, int role) const
         if (column == 0) return entry.Number;
         if (column == 1) return QString::fromStdString(entry.Time);
         if (column == 2) return QDir(QString::fromStdString(entry.CaseFolder)).dirName();
-        if (isInput) return QString::fromStdString(HistoryInputText(entry.Run.Parameters, field));
+        if (isInput) return QString::fromStdString(InputTableText(entry.Run.Parameters, field));
         return QString::fromStdString(HistoryFigureText(entry, kHistoryFigures[figure]));
     }
     if (role == Qt::ToolTipRole) {

@@ -12,7 +12,7 @@
 #include "app/main_window.h"
 #include "app/recent_cases.h"
 #include "files/parameter_file.h"
-#include "platform/widgets/error_report.h"
+#include "platform/error_reporter.h"
 
 namespace {
 
@@ -26,10 +26,8 @@ bool TMainWindow::OpenCase(const QString& folderOrFile)
     const TCaseLocation where = CaseAt(folderOrFile.toStdString());
     const std::string problem = ParameterFileProblem(where.FileRead());
     if (!problem.empty()) {
-        const std::string text =
-            tr("%1 cannot be opened as a case: %2.").arg(Native(where.FileRead()), QString::fromStdString(problem)).toStdString();
-        if (reportError_) reportError_(text);
-        else ShowErrorBox(this, text);
+        reportProblem(
+            tr("%1 cannot be opened as a case: %2.").arg(Native(where.FileRead()), QString::fromStdString(problem)).toStdString());
         return false;
     }
     form_->OpenCase(where.Folder, where.ParameterFile);
@@ -54,9 +52,7 @@ bool TMainWindow::SaveCaseAs(const QString& folder)
     try {
         ReadInputs(typed, stored, phase);
     } catch (const std::exception& error) {
-        const std::string text = tr("%1 was not saved: %2").arg(Native(file), QString::fromStdString(ErrorReportText(error))).toStdString();
-        if (reportError_) reportError_(text);
-        else ShowErrorBox(this, text);
+        reportProblem(tr("%1 was not saved: %2").arg(Native(file), QString::fromStdString(ErrorReportText(error))).toStdString());
         return false;
     }
     if (std::filesystem::exists(file) && !ask(tr("%1 already exists. Replace it?").arg(Native(file)))) return false;

@@ -12,7 +12,6 @@
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "plots/run_outputs.h"
-#include "platform/widgets/error_report.h"
 
 namespace {
 
@@ -68,9 +67,7 @@ bool TMainWindow::SaveHistoryCsv(const QString& file)
 
 void TMainWindow::reportSaveFailure(const QString& file)
 {
-    const std::string text = tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(file)).toStdString();
-    if (reportError_) reportError_(text);
-    else ShowErrorBox(this, text);
+    reportProblem(tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(file)).toStdString());
 }
 
 void TMainWindow::askChartFile()

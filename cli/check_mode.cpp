@@ -1,12 +1,12 @@
 #include "cli/check_mode.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "cli/exit_status.h"
 #include "files/parameter_file.h"
+#include "files/printf_text.h"
 #include "model/records/input_fields.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
@@ -16,33 +16,23 @@
 
 namespace {
 
-// The shortest text that reads back as the same single-precision value.
-std::string Exact(float value)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general);
-    return std::string(text, written.ptr);
-}
-
-// The weir width only where the run reads it, for a slot/weir inlet.
+// Only the inputs the run reads: a pipe's weir width is not among them.
 void PrintInputs(std::ostream& out, const TTankParameters& p)
 {
-    for (TInputField field : kInputFields) {
-        if (field == TInputField::WeirWidth && p.InletType == 0) continue;
-        out << InputFieldName(field) << ": " << InputValueText(p, field) << "\n";
-    }
+    for (TInputField field : kInputFields)
+        if (InputReadBy(field, p.InletType)) out << InputFieldName(field) << ": " << InputValueText(p, field) << "\n";
 }
 
 void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
 {
     if (a.FiguresKnown) {
-        out << "ar_in: " << Exact(a.Figures.Ar_in) << "\n"
-            << "k: " << Exact(a.Figures.K) << "\n"
-            << "depth_ratio: " << Exact(a.Figures.DepthRatio) << "\n";
+        out << "ar_in: " << RoundTripText(a.Figures.Ar_in) << "\n"
+            << "k: " << RoundTripText(a.Figures.K) << "\n"
+            << "depth_ratio: " << RoundTripText(a.Figures.DepthRatio) << "\n";
     }
     if (a.FiguresKnown && a.Verdict != TSchemeVerdict::BadInput) {
-        out << "dt: " << Exact(a.TimeStep) << "\n"
-            << "dz: " << Exact(a.GridStep) << "\n"
+        out << "dt: " << RoundTripText(a.TimeStep) << "\n"
+            << "dz: " << RoundTripText(a.GridStep) << "\n"
             << "courant: " << FigureText(a.Courant, 6) << "\n"
             << "diffusion_number: " << FigureText(a.DiffusionNumber, 6) << "\n"
             << "cell_peclet: " << FigureText(a.CellPeclet, 6) << "\n"

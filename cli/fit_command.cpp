@@ -120,7 +120,8 @@ int RunFitCommand(int argc, char** argv)
     app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
     app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"
-               "65 a measurement file that cannot be used, 130 cancelled by SIGINT (nothing written).");
+               "65 a measurement file that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
+               "written).");
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp&) {

@@ -4,5 +4,6 @@
 
 // argv[1] is "fit". Returns the exit status: 0 fitted, 1 the case cannot be fitted (no ts.dat, no
 // stable diffusivity on its grid), 3 a file could not be written, 64 a flag that cannot be used,
-// 65 a measurement file that cannot be used (one line naming line and column), 130 cancelled.
+// 65 a measurement file that cannot be used (one line naming line and column), 130 or 143
+// cancelled by SIGINT or SIGTERM.
 int RunFitCommand(int argc, char** argv);

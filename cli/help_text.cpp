@@ -97,7 +97,8 @@ std::string HelpText()
            "Exit status of --check: 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read (missing,\n"
            "or its reading stopped before the twelfth number: the line and text are named).\n"
            "Exit status of fit: 0 fitted, 1 the case cannot be fitted, 3 a file could not be\n"
-           "written, 64 bad flags, 65 a measurement file that cannot be used, 130 cancelled.\n"
+           "written, 64 bad flags, 65 a measurement file that cannot be used, 130 or 143 cancelled by\n"
+           "SIGINT or SIGTERM.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n" +
            TsDatHelp() + GlossaryHelp();
 }

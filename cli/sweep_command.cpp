@@ -45,12 +45,15 @@ struct TSweepFlags {
     std::vector<std::string> Merge;
 };
 
-// The usage error the issue of a flag makes: one line, nothing written.
-int UsageError(const std::string& what)
+// Every failure of the command is one line on stderr; returns the exit status that goes with it.
+int Complain(int status, const std::string& what)
 {
     std::cerr << "thermocline sweep: " << what << std::endl;
-    return exit_status::kUsage;
+    return status;
 }
+
+// A flag that cannot be used as it is: nothing was run or written.
+int UsageError(const std::string& what) { return Complain(exit_status::kUsage, what); }
 
 std::optional<std::string> ReadWhole(const std::string& file)
 {
@@ -71,16 +74,14 @@ int Merge(const TSweepFlags& flags)
     try {
         merged = MergeSweepCsv(tables);
     } catch (const ESweepMerge& error) {
-        std::cerr << "thermocline sweep: --merge: " << error.what() << std::endl;
-        return exit_status::kDataError;
+        return Complain(exit_status::kDataError, "--merge: " + error.Message());
     }
     if (flags.Output.empty()) {
         std::cout << merged << std::flush;
         return exit_status::kDone;
     }
     if (ReplaceTextFile(flags.Output, merged, nullptr)) return exit_status::kDone;
-    std::cerr << "thermocline sweep: " << flags.Output << " could not be written." << std::endl;
-    return exit_status::kFileNotWritten;
+    return Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
 }
 
 // Progress on a terminal: a bar with the cases done, the rate and the time left, redrawn at most
@@ -133,7 +134,7 @@ int Sweep(const TSweepFlags& flags)
         for (const std::string& varied : flags.Varied) variations.push_back(ParseVariation(varied));
         if (!flags.Shard.empty()) shard = ParseShard(flags.Shard);
     } catch (const EStudyUsage& error) {
-        return UsageError(error.what());
+        return UsageError(error.Message());
     }
     for (std::size_t a = 0; a < variations.size(); ++a)
         if (IsVaried(std::span(variations).subspan(a + 1), variations[a].Field))
@@ -184,14 +185,10 @@ int Sweep(const TSweepFlags& flags)
         return exit_status::StoppedBy(stop.Signal());
     }
     int status = exit_status::kDone;
-    if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, table, nullptr)) {
-        std::cerr << "thermocline sweep: " << flags.Output << " could not be written." << std::endl;
-        status = exit_status::kFileNotWritten;
-    }
-    if (!flags.Plot.empty() && !SaveSweepPlot(plot, flags.Plot)) {
-        std::cerr << "thermocline sweep: " << flags.Plot << " could not be written." << std::endl;
-        status = exit_status::kFileNotWritten;
-    }
+    if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, table, nullptr))
+        status = Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
+    if (!flags.Plot.empty() && !SaveSweepPlot(plot, flags.Plot))
+        status = Complain(exit_status::kFileNotWritten, flags.Plot + " could not be written.");
     return status;
 }
 
@@ -216,7 +213,7 @@ int RunSweepCommand(int argc, char** argv)
     app.add_flag("--yes", flags.Yes, "allow more than 100000 cases");
     app.add_option("--merge", flags.Merge, "merge the tables of shards into the whole study's table")->expected(1, -1);
     app.footer("Exit status: 0 done, 3 a file could not be written, 64 bad flags, 65 shards that do not merge,\n"
-               "130 cancelled by SIGINT (the rows done so far go to FILE.partial with -o).");
+               "130 or 143 cancelled by SIGINT or SIGTERM (the rows done so far go to FILE.partial with -o).");
     app.allow_extras();
     try {
         app.parse(argc - 1, argv + 1);

@@ -3,5 +3,6 @@
 #pragma once
 
 // argv[1] is "sweep". Returns the exit status: 0 done, 3 a file could not be written, 64 a flag
-// that cannot be used (nothing written), 65 shards that do not merge, 130 cancelled by SIGINT.
+// that cannot be used (nothing written), 65 shards that do not merge, 130 or 143 cancelled by
+// SIGINT or SIGTERM.
 int RunSweepCommand(int argc, char** argv);

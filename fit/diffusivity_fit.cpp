@@ -110,9 +110,12 @@ public:
     double SquaredMisfitAt(double decades)
     {
         double misfit = kInfinite;
+        // Only the run's arithmetic faults make a diffusivity unusable; every other error of the
+        // program goes on to the caller.
         try {
             misfit = SquaredMisfit(plan_, ModelledTemperatures(WithDiffusivity(tank_, decades), plan_, stop_));
-        } catch (const Exception&) {
+        } catch (const EMathError&) {
+        } catch (const EIntError&) {
         }
         ++evaluations_;
         tally_.Evaluated();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "fit/tank_sampling.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "model/records/tank_parameters.h"
+#include "platform/errors.h"
 
 struct TFitOptions {
     double LowestDiffusivity = 1e-6;  // m²/h, the search's range before the stability limits
@@ -96,10 +96,11 @@ struct TDiffusivityFit {
     int Evaluations = 0;              // runs of the model
 };
 
-// A case that cannot be fitted at all, and why; the wording module says it, what() only names the class.
-class EFitCase : public std::runtime_error {
+// A case that cannot be fitted at all, and why; the wording module says it, Message() only names
+// the class.
+class EFitCase : public Exception {
 public:
-    explicit EFitCase(TUnfitCase unfit) : std::runtime_error("EFitCase"), Unfit(std::move(unfit)) {}
+    explicit EFitCase(TUnfitCase unfit) : Exception("EFitCase"), Unfit(std::move(unfit)) {}
     TUnfitCase Unfit;
 };
 

@@ -1,11 +1,13 @@
 #include "fit/fit_report.h"
 
 #include "files/printf_text.h"
-#include "platform/conversions.h"
+#include "model/records/input_fields.h"
 
 std::string DiffusivityAsEdit(double diffusivity)
 {
-    return FloatToStrF(static_cast<float>(diffusivity), ffFixed, 8, 4);
+    TTankParameters fitted;
+    fitted.Diffusivity = static_cast<float>(diffusivity);
+    return InputShownText(fitted, TInputField::Diffusivity);
 }
 
 std::string ResidualsCsv(const TSamplingPlan& plan, const TDiffusivityFit& fit)

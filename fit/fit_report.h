@@ -8,7 +8,7 @@
 #include "fit/diffusivity_fit.h"
 #include "fit/tank_sampling.h"
 
-// The diffusivity as the window's edit shows it (four decimals): what a run from the window uses.
+// The diffusivity as the window's edit shows it: what a run from the window uses.
 std::string DiffusivityAsEdit(double diffusivity);
 
 // Header `line,time_h,t_star,sensor,height_m,measured_degC,modelled_degC,residual_degC`, one row

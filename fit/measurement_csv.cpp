@@ -122,7 +122,7 @@ void ReadRow(int lineNumber, std::string_view line, TMeasurements& measurements)
 }  // namespace
 
 EMeasurementFile::EMeasurementFile(TMeasurementFault fault, int line, int column, std::string text)
-    : std::runtime_error("EMeasurementFile"), Fault(fault), Line(line), Column(column), Text(std::move(text))
+    : Exception("EMeasurementFile"), Fault(fault), Line(line), Column(column), Text(std::move(text))
 {
 }
 

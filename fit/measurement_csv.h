@@ -5,10 +5,11 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/errors.h"
 
 struct TSensor {
     std::string Label;  // the header cell as written, "2.25"
@@ -46,8 +47,8 @@ enum class TMeasurementFault {
 
 // What makes a file unusable, with where it is: Line and Column count from 1 (Column 0 when the
 // fault is not in one cell, Line 0 when the file cannot be read at all). The wording module puts
-// it into one line for the user; what() only names the class.
-class EMeasurementFile : public std::runtime_error {
+// it into one line for the user; Message() only names the class.
+class EMeasurementFile : public Exception {
 public:
     EMeasurementFile(TMeasurementFault fault, int line, int column, std::string text = {});
     TMeasurementFault Fault;

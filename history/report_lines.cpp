@@ -1,6 +1,5 @@
 #include "history/report_lines.h"
 
-#include "command/input_phase.h"
 #include "files/run_csv.h"
 #include "platform/conversions.h"
 
@@ -15,8 +14,8 @@ TReportLines ReportLines(const THistoryEntry& entry)
             lines.Inputs.push_back({std::string(place.Label), "", ""});
             continue;
         }
-        if (place.Edit == 0) continue;  // the weir width of a pipe inlet, which the run does not read
-        lines.Inputs.push_back({std::string(place.Label), ShownText(params, field), std::string(InputFieldInfo(field).Unit)});
+        if (!InputReadBy(field, params.InletType)) continue;
+        lines.Inputs.push_back({std::string(place.Label), InputShownText(params, field), std::string(InputFieldInfo(field).Unit)});
     }
     // The memo's own lines; Qs and Eta1 only where the outlet passed the limit.
     lines.Figures.push_back("Ar_in: " + FloatToStrF(results.Ar_in, ffFixed, 7, 3));

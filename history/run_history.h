@@ -32,9 +32,6 @@ inline constexpr THistoryFigure kHistoryFigures[] = {THistoryFigure::Ar_in, THis
 // "Ar_in", …, "limit_time_h", "verdict", "judgement": the sweep's names for the same columns.
 std::string HistoryFigureName(THistoryFigure figure);
 
-// An input as the history shows it: the record's value (InputValueText); the weir width only for
-// a slot/weir inlet, which alone reads it.
-std::string HistoryInputText(const TTankParameters& params, TInputField field);
 // A figure as the memo shows it (three decimals), the limit time in hours to two; empty where the
 // run never passed the limit.
 std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure);

@@ -11,25 +11,11 @@
 
 namespace {
 
+// Empty for an input the case's run never stored: a refusal reads no more than the tank divisions,
+// an error ends the reading at its field, and a pipe run never reads the weir width.
 std::string InputCell(const TCaseResult& result, TInputField field)
 {
-    if (!result.Stored[static_cast<int>(field)]) return "";
-    const TTankParameters& p = result.Parameters;
-    switch (field) {
-    case TInputField::InletType: return p.InletType == 0 ? "pipe" : "slot";
-    case TInputField::TankDivisions: return std::to_string(p.TankDivisions);
-    case TInputField::TimeDivisions: return std::to_string(p.TimeDivisions);
-    case TInputField::InitialTemp: return RoundTripText(p.InitialTemp);
-    case TInputField::InletTemp: return RoundTripText(p.InletTemp);
-    case TInputField::LimitTemp: return RoundTripText(p.LimitTemp);
-    case TInputField::FlowRate: return RoundTripText(p.FlowRate);
-    case TInputField::TankVolume: return RoundTripText(p.TankVolume);
-    case TInputField::WaterDepth: return RoundTripText(p.WaterDepth);
-    case TInputField::InletSize: return RoundTripText(p.InletSize);
-    case TInputField::WeirWidth: return RoundTripText(p.WeirWidth);
-    case TInputField::Diffusivity: return RoundTripText(p.Diffusivity);
-    }
-    return "";
+    return result.Stored[static_cast<int>(field)] ? InputValueText(result.Parameters, field) : std::string();
 }
 
 std::string StatusName(TCaseStatus status)

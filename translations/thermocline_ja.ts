@@ -463,12 +463,12 @@
         <translation>センサー %1 (%2 列目): 水深 %3 m の水面より上にあるため、その測定値を除きます</translation>
     </message>
     <message>
-        <location filename="../wording/fit_report_wording.cpp" line="36"/>
+        <location filename="../wording/fit_report_wording.cpp" line="46"/>
         <source>(open: the searched range ends here)</source>
         <translation>(開いた端: 探索範囲がここで終わります)</translation>
     </message>
     <message>
-        <location filename="../wording/fit_report_wording.cpp" line="76"/>
+        <location filename="../wording/fit_report_wording.cpp" line="84"/>
         <source>not fitted: %1</source>
         <translation>合わせられません: %1</translation>
     </message>
@@ -848,42 +848,42 @@
         <translation>%1 を %2 のケースに合わせています …</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="100"/>
+        <location filename="../app/fit_dialog.cpp" line="145"/>
         <source>The measurement file cannot be used: %1</source>
         <translation>実測ファイルを使えません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="102"/>
+        <location filename="../app/fit_dialog.cpp" line="147"/>
         <source>The case cannot be fitted: %1</source>
         <translation>このケースは合わせられません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="104"/>
+        <location filename="../app/fit_dialog.cpp" line="149"/>
         <source>Fit cancelled.</source>
         <translation>合わせ込みを中止しました。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="106"/>
+        <location filename="../app/fit_dialog.cpp" line="151"/>
         <source>The fit failed: %1</source>
         <translation>合わせ込みに失敗しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="118"/>
+        <location filename="../app/fit_dialog.cpp" line="111"/>
         <source>Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.</source>
         <translation>温度伝導率 %1 m²/h (95 % 区間 %2 … %3)、RMSE %4 ℃、測定値 %5 個。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="125"/>
+        <location filename="../app/fit_dialog.cpp" line="118"/>
         <source>The best fit sits at the edge of the range this grid runs stably; %1.</source>
         <translation>最良値はこの格子で安定に計算できる範囲の端にあります。%1。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="132"/>
+        <location filename="../app/fit_dialog.cpp" line="125"/>
         <source>Put %1 into the diffusivity edit</source>
         <translation>%1 を温度伝導率の入力欄に入れる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="150"/>
+        <location filename="../app/fit_dialog.cpp" line="159"/>
         <source>Cancelling after the running model runs …</source>
         <translation>実行中の計算が終わりしだい中止します …</translation>
     </message>
@@ -1046,72 +1046,72 @@
         <translation>  残り %1</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="30"/>
+        <location filename="../app/window_exports.cpp" line="29"/>
         <source>Chart of run %1 saved: %2</source>
         <translation>実行 %1 の図を保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="31"/>
+        <location filename="../app/window_exports.cpp" line="30"/>
         <source>Chart as shown saved: %1</source>
         <translation>表示中の図を保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="42"/>
+        <location filename="../app/window_exports.cpp" line="41"/>
         <source>Run %1 saved: %2, %3</source>
         <translation>実行 %1 を保存しました: %2, %3</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="54"/>
+        <location filename="../app/window_exports.cpp" line="53"/>
         <source>Report of run %1 saved: %2</source>
         <translation>実行 %1 のレポートを保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="65"/>
+        <location filename="../app/window_exports.cpp" line="64"/>
         <source>History of %1 runs saved: %2</source>
         <translation>%1 件の履歴を保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="71"/>
+        <location filename="../app/window_exports.cpp" line="70"/>
         <source>The file %1 could not be saved.</source>
         <translation>ファイル %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="78"/>
+        <location filename="../app/window_exports.cpp" line="75"/>
         <source>Save chart as PNG</source>
         <translation>図をPNGで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="78"/>
+        <location filename="../app/window_exports.cpp" line="75"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="85"/>
+        <location filename="../app/window_exports.cpp" line="82"/>
         <source>Save results as CSV</source>
         <translation>結果をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="85"/>
+        <location filename="../app/window_exports.cpp" line="82"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="93"/>
+        <location filename="../app/window_exports.cpp" line="90"/>
         <source>Save Report as PDF</source>
         <translation>レポートをPDFで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="93"/>
+        <location filename="../app/window_exports.cpp" line="90"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="100"/>
+        <location filename="../app/window_exports.cpp" line="97"/>
         <source>Save History as CSV</source>
         <translation>履歴をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="113"/>
+        <location filename="../app/window_exports.cpp" line="110"/>
         <source>Report of run %1 sent to the printer</source>
         <translation>実行 %1 のレポートを印刷しました</translation>
     </message>
@@ -1142,16 +1142,21 @@
     </message>
     <message>
         <location filename="../app/main_window.cpp" line="425"/>
+        <source>The run stopped with an arithmetic fault outside its time steps.</source>
+        <translation>計算は時間ステップの外で演算エラーにより止まりました。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="426"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="440"/>
+        <location filename="../app/main_window.cpp" line="447"/>
         <source>About Thermocline</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="441"/>
+        <location filename="../app/main_window.cpp" line="448"/>
         <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
     </message>
@@ -1161,53 +1166,53 @@
         <translation>%1 はケースとして開けません: %2。</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="41"/>
+        <location filename="../app/window_cases.cpp" line="39"/>
         <source>Opened %1</source>
         <translation>%1 を開きました</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="57"/>
+        <location filename="../app/window_cases.cpp" line="55"/>
         <source>%1 was not saved: %2</source>
         <translation>%1 は保存されませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="62"/>
-        <location filename="../app/window_exports.cpp" line="127"/>
+        <location filename="../app/window_cases.cpp" line="58"/>
+        <location filename="../app/window_exports.cpp" line="124"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 は既にあります。置き換えますか?</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="71"/>
+        <location filename="../app/window_cases.cpp" line="67"/>
         <source>Case saved: %1</source>
         <translation>ケースを保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="84"/>
+        <location filename="../app/window_cases.cpp" line="80"/>
         <source>Case folder: %1</source>
         <translation>ケースのフォルダ: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="89"/>
+        <location filename="../app/window_cases.cpp" line="85"/>
         <source>%1 is only read: runs store ts.dat beside it</source>
         <translation>%1 は読むだけです。計算は同じフォルダの ts.dat に保存します</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="105"/>
+        <location filename="../app/window_cases.cpp" line="101"/>
         <source>%1 holds other values. Replace it with this run&apos;s inputs?</source>
         <translation>%1 には別の値が入っています。この計算の入力で置き換えますか?</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="111"/>
+        <location filename="../app/window_cases.cpp" line="107"/>
         <source>Open Case</source>
         <translation>ケースを開く</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="111"/>
+        <location filename="../app/window_cases.cpp" line="107"/>
         <source>Parameter file (ts.dat);;All files (*)</source>
         <translation>パラメータファイル (ts.dat);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="119"/>
+        <location filename="../app/window_cases.cpp" line="115"/>
         <source>Save Case As</source>
         <translation>名前を付けてケースを保存</translation>
     </message>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "fit/fit_report.h"
+#include "model/records/input_fields.h"
 #include "wording/diagnosis_wording.h"
 #include "wording/figure_text.h"
 #include "wording/fit_fault_wording.h"
@@ -25,6 +26,15 @@ std::string EdgeText(const TGridFit& fit)
     return "";
 }
 
+// "TankDivisions 200, TimeDivisions 2000": the grid as ts.dat's record names it.
+std::string GridText(std::int32_t tankDivisions, std::int32_t timeDivisions)
+{
+    const auto named = [](TInputField field, std::int32_t divisions) {
+        return std::string(InputFieldInfo(field).RecordName) + " " + std::to_string(divisions);
+    };
+    return named(TInputField::TankDivisions, tankDivisions) + ", " + named(TInputField::TimeDivisions, timeDivisions);
+}
+
 std::string SensorName(const TSensor& sensor)
 {
     return sensor.Label + " m (column " + std::to_string(sensor.Column) + ")";
@@ -42,9 +52,9 @@ std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& pla
 {
     std::string out;
     const auto line = [&out](const std::string& key, const std::string& value) { out += key + ": " + value + "\n"; };
-    line("inlet", tank.InletType == 0 ? "pipe" : "slot");
-    line("tank_divisions", std::to_string(tank.TankDivisions));
-    line("time_divisions", std::to_string(tank.TimeDivisions));
+    line("inlet", InputValueText(tank, TInputField::InletType));
+    for (TInputField field : {TInputField::TankDivisions, TInputField::TimeDivisions})
+        line(std::string(InputFieldName(field)), InputValueText(tank, field));
     line("readings", std::to_string(fit.Readings));
     for (const TLeftOut& leftOut : plan.LeftOut) line("left_out", Words(LeftOutWords(leftOut, plan)));
     line("diffusivity_m2_per_h", Figure(fit.Fit.Diffusivity));
@@ -58,17 +68,15 @@ std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& pla
     line("stable_range_m2_per_h", Figure(fit.Fit.StableLow) + " to " + Figure(fit.Fit.StableHigh));
     line("edge", EdgeText(fit.Fit));
     if (fit.Fit.Edge == TFitEdge::StabilityLimit) {
-        std::string grid = "TankDivisions " + std::to_string(fit.FurtherTankDivisions != 0 ? fit.FurtherTankDivisions : tank.TankDivisions) +
-                           ", TimeDivisions " + std::to_string(fit.FurtherTimeDivisions != 0 ? fit.FurtherTimeDivisions : tank.TimeDivisions);
-        line("further_grid", grid);
+        line("further_grid", GridText(fit.FurtherTankDivisions != 0 ? fit.FurtherTankDivisions : tank.TankDivisions,
+                                      fit.FurtherTimeDivisions != 0 ? fit.FurtherTimeDivisions : tank.TimeDivisions));
         if (fit.FurtherVerdict.Remedy != TRemedy::None) line("further_remedy", Words(RemedyWords(fit.FurtherVerdict)));
     }
     line("verdict", SeverityName(SeverityOf(fit.Verdict.Verdict)));
     line("finding", Words(FindingWords(fit.Verdict.Verdict)));
     line("diffusivity_as_edit", DiffusivityAsEdit(fit.Fit.Diffusivity));
     if (fit.FinerChecked) {
-        line("finer_grid", "TankDivisions " + std::to_string(fit.Finer.TankDivisions) + ", TimeDivisions " +
-                               std::to_string(fit.Finer.TimeDivisions));
+        line("finer_grid", GridText(fit.Finer.TankDivisions, fit.Finer.TimeDivisions));
         line("finer_diffusivity_m2_per_h", Figure(fit.Finer.Diffusivity));
         line("finer_rmse_degC", Figure(fit.Finer.Rmse));
         line("finer_edge", EdgeText(fit.Finer));

@@ -75,6 +75,23 @@ TEST(FitCommand, FitsTheExampleAndWritesOnlyWhatItIsAskedFor)
     EXPECT_EQ(folder.Read("ts.dat"), expected);
 }
 
+// The example fitted on the golden case against the golden report and residuals
+// (tests/golden/fit/README.md), run from the source folder as the README's command is. The report's
+// last line, the seconds the fit took, is the machine's and not compared.
+TEST(FitCommand, ReportAndResidualsAreTheGoldenOnes)
+{
+    TTestFolder output;
+    const TProgramRun run = RunProgram(THERMOCLINE_SOURCE_DIR, {"fit", "examples/charging_test.csv", "--base", "tests/golden/fit", "-o",
+                                                                QString::fromStdString((output.Path() / "residuals.csv").string())});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    const std::size_t secondsLine = run.OutBytes.rfind("\nseconds: ");
+    ASSERT_NE(secondsLine, std::string::npos) << run.OutBytes;
+    EXPECT_EQ(run.OutBytes.find('\n', secondsLine + 1), run.OutBytes.size() - 1) << "the seconds are the last line";
+    EXPECT_EQ(run.OutBytes.substr(0, secondsLine + 1), ReadGolden(THERMOCLINE_GOLDEN_DIR "/fit/report.txt"));
+    EXPECT_EQ(output.Read("residuals.csv"), ReadGolden(THERMOCLINE_GOLDEN_DIR "/fit/residuals.csv"));
+    EXPECT_EQ(run.ErrBytes, "");
+}
+
 TEST(FitCommand, BaseFolderNamesTheCase)
 {
     TTestFolder here, tank;
@@ -132,9 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusal{"NoTsDat", {"fit", "charging_test.csv"}, false, 1, "ts.dat cannot be read"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// SIGINT ends the fit after the running model runs: nothing written, exit 130. One run on
-// 1000 × 400 000 takes far longer than the wait before the signal.
-TEST(FitCommand, InterruptWritesNothing)
+// SIGINT or SIGTERM ends the fit after the running model runs: nothing written, exit 128 + the
+// signal. One run on 1000 × 400 000 takes far longer than the wait before the signal.
+struct TStopSignal {
+    const char* Name;
+    int Signal;
+    int ExitCode;
+};
+
+class FitCommandStops : public testing::TestWithParam<TStopSignal> {};
+
+TEST_P(FitCommandStops, WritesNothing)
 {
     TTestFolder folder;
     folder.Write("ts.dat", "0 1000 400000\r\n15.000000 45.000000 25.000000 2.000000\r\n"
@@ -145,10 +170,15 @@ TEST(FitCommand, InterruptWritesNothing)
     program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"fit", "charging_test.csv", "-o", "residuals.csv", "--write"});
     ASSERT_TRUE(program.waitForStarted());
     QThread::msleep(500);
-    ::kill(static_cast<pid_t>(program.processId()), SIGINT);
+    ::kill(static_cast<pid_t>(program.processId()), GetParam().Signal);
     ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 130);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the fit stops itself; the signal does not end it";
+    EXPECT_EQ(program.exitCode(), GetParam().ExitCode);
     EXPECT_FALSE(folder.Has("residuals.csv"));
     EXPECT_EQ(folder.Read("ts.dat").substr(0, 13), "0 1000 400000");
     EXPECT_NE(folder.Read("ts.dat").find("0.000500"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, FitCommandStops,
+                         testing::Values(TStopSignal{"Interrupt", SIGINT, 130}, TStopSignal{"Terminate", SIGTERM, 143}),
+                         [](const auto& info) { return std::string(info.param.Name); });

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "model/diagnostics/diagnostic_thresholds.h"
+#include "examples/example_tanks.h"
 #include "tests/model/hand_filled_run.h"
 #include "tests/model/observed_run.h"
-#include "tests/model/tank_examples.h"
 
 TEST_F(HandFilledRun, NamesTheNodeAndTimeOfTheWorstValue)
 {

@@ -14,9 +14,9 @@
 
 #include "model/diagnostics/diagnostic_thresholds.h"
 #include "model/diagnostics/scheme_amplification.h"
+#include "examples/example_tanks.h"
 #include "tests/model/observed_run.h"
 #include "tests/model/scheme_cases.h"
-#include "tests/model/tank_examples.h"
 
 namespace {
 

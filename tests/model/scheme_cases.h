@@ -7,27 +7,13 @@
 
 #include "model/diagnostics/scheme_analysis.h"
 #include "model/records/tank_parameters.h"
-#include "tests/model/tank_examples.h"
+#include "examples/example_tanks.h"
 
-// A 20 m³ tank, 2.5 m deep, charged 15 -> 45 °C with 2 m³/h through a 0.1 m pipe, diffusivity
-// 0.0005 m²/h, 1000 tank and 6000 time divisions (examples/ts.dat): K = 0.0005·20/(0.1²·2) = 0.5,
-// DepthRatio 25, dz 0.025, dt 1/6000.
+// The tank of examples/ts.dat on the grid a test asks for: K = 0.0005·20/(0.1²·2) = 0.5,
+// DepthRatio 25; on 1000 × 6000, dz 0.025 and dt 1/6000.
 inline TTankParameters ExampleTank(int tankDivisions = 1000, int timeDivisions = 6000)
 {
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = tankDivisions;
-    p.TimeDivisions = timeDivisions;
-    p.InitialTemp = 15;
-    p.InletTemp = 45;
-    p.LimitTemp = 25;
-    p.FlowRate = 2;
-    p.TankVolume = 20;
-    p.WaterDepth = 2.5f;
-    p.InletSize = 0.1f;
-    p.WeirWidth = 1;
-    p.Diffusivity = 0.0005f;
-    return p;
+    return ExampleTsDatTank(tankDivisions, timeDivisions);
 }
 
 // The unstable figures of the profile advance: pipe inlet, Ar_in 0.1, K 20, DepthRatio 100,

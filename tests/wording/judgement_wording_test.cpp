@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "examples/example_tanks.h"
 #include "tests/model/hand_filled_run.h"
 #include "tests/model/observed_run.h"
-#include "tests/model/tank_examples.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "examples/example_tanks.h"
 #include "tests/model/scheme_cases.h"
-#include "tests/model/tank_examples.h"
 
 namespace {
 
