@@ -48,7 +48,7 @@ void TDiagnosticsIndicator::ShowInputVerdict() { show(wordTypedInputs()); }
 
 void TDiagnosticsIndicator::ShowRunJudgement(const TFinishedRun& run)
 {
-    show(RunDiagnosisWords(DiagnoseRun(run.Parameters, run.Results, run.Tally)));
+    show(RunDiagnosisWords(JudgeRun(run.Parameters, run.Results, run.Tally)));
 }
 
 QString TDiagnosticsIndicator::RemedyForTypedInputs() const

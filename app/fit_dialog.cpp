@@ -13,6 +13,9 @@
 
 #include "plots/fit_plot.h"
 #include "fit/fit_report.h"
+#include "wording/fit_fault_wording.h"
+#include "wording/fit_report_wording.h"
+#include "wording/remedy_wording.h"
 
 namespace {
 
@@ -113,7 +116,7 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
                           .arg(fit.Readings);
     if (fit.Fit.Edge == TFitEdge::StabilityLimit)
         summary += QLatin1Char(' ') + tr("The best fit sits at the edge of the range this grid runs stably; %1.")
-                                          .arg(QString::fromStdString(fit.FurtherRemedy));
+                                          .arg(RemedyWords(fit.FurtherVerdict));
     status_->setText(summary);
     figures_->setPlainText(QString::fromStdString(FitReportLines(run->Case.Read, run->Plan, fit)));
     const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
@@ -139,9 +142,9 @@ QString TFitDialog::FailureText(const std::exception_ptr& failure)
     try {
         std::rethrow_exception(failure);
     } catch (const EMeasurementFile& error) {
-        return tr("The measurement file cannot be used: %1").arg(QString::fromStdString(error.Message()));
+        return tr("The measurement file cannot be used: %1").arg(MeasurementFileWords(error));
     } catch (const EFitCase& error) {
-        return tr("The case cannot be fitted: %1").arg(QString::fromStdString(error.Message()));
+        return tr("The case cannot be fitted: %1").arg(UnfitWords(error.Unfit));
     } catch (const EFitCancelled&) {
         return tr("Fit cancelled.");
     } catch (const std::exception& error) {

@@ -21,7 +21,8 @@
 
 #include "examples/example_tanks.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
-#include "model/diagnostics/figure_text.h"
+#include "wording/diagnosis_wording.h"
+#include "wording/figure_text.h"
 #include "model/inlet_figures.h"
 #include "model/profile_advance.h"
 #include "model/diagnostics/run_judgement.h"
@@ -126,7 +127,7 @@ std::string Number(double value, int digits = 3)
 // The severity with what the run will show: "caution, unreliable: the profile oscillates".
 std::string VerdictLabel(TSchemeVerdict verdict)
 {
-    return std::string(SeverityName(SeverityOf(verdict))) + ", " + FindingName(verdict);
+    return std::string(SeverityName(SeverityOf(verdict))) + ", " + FindingInEnglish(verdict);
 }
 
 const char* InletName(int inletType) { return inletType == 0 ? "pipe" : "slot"; }
@@ -200,7 +201,10 @@ void PrintTable()
         const bool measured = a.FiguresKnown && a.Verdict != TSchemeVerdict::BadInput;
         std::string verdict = VerdictLabel(a.Verdict);
         if (a.FaultStep != 0) verdict += " (layer of one spacing in step " + std::to_string(a.FaultStep) + ")";
-        else if (a.Verdict == TSchemeVerdict::BadInput) verdict += " (" + a.Reason.substr(0, a.Reason.find(':')) + ")";
+        else if (a.Verdict == TSchemeVerdict::BadInput) {
+            const std::string reason = ReasonWords(a).toStdString();
+            verdict += " (" + reason.substr(0, reason.find(':')) + ")";
+        }
         std::string range = "–", largest = "–";
         if (j.ProfilesJudged > 0) {
             range = Number(j.Lowest.Theta, 3) + " … " + Number(j.Highest.Theta, 3);

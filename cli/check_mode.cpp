@@ -8,10 +8,11 @@
 #include "files/parameter_file.h"
 #include "files/printf_text.h"
 #include "model/records/input_fields.h"
-#include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "platform/errors.h"
 #include "command/input_phase.h"
+#include "wording/diagnosis_wording.h"
+#include "wording/figure_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void PrintInputs(std::ostream& out, const TTankParameters& p)
         if (InputReadBy(field, p.InletType)) out << InputFieldName(field) << ": " << InputValueText(p, field) << "\n";
 }
 
-void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a, const TCheckWording& wording)
+void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a)
 {
     if (a.FiguresKnown) {
         out << "ar_in: " << RoundTripText(a.Figures.Ar_in) << "\n"
@@ -41,9 +42,9 @@ void PrintAnalysis(std::ostream& out, const TSchemeAnalysis& a, const TCheckWord
     }
     if (a.FaultStep != 0) out << "fault_step: " << a.FaultStep << "\n";
     out << "verdict: " << SeverityName(SeverityOf(a.Verdict)) << "\n"
-        << "finding: " << (wording.Finding ? wording.Finding(a) : FindingName(a.Verdict)) << "\n"
-        << "reason: " << (wording.Reason ? wording.Reason(a) : a.Reason) << "\n";
-    if (!a.Remedy.empty()) out << "remedy: " << (wording.Remedy ? wording.Remedy(a) : a.Remedy) << "\n";
+        << "finding: " << FindingWords(a.Verdict).toStdString() << "\n"
+        << "reason: " << ReasonWords(a).toStdString() << "\n";
+    if (a.Remedy != TRemedy::None) out << "remedy: " << RemedyWords(a).toStdString() << "\n";
     if (a.RemedyTankDivisions != 0) out << "remedy_tank_divisions: " << a.RemedyTankDivisions << "\n";
     if (a.RemedyTimeDivisions != 0) out << "remedy_time_divisions: " << a.RemedyTimeDivisions << "\n";
 }
@@ -67,7 +68,7 @@ std::string StopLine(const TParameterReadStop& stop)
 
 }  // namespace
 
-int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder, const TCheckWording& wording)
+int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder)
 {
     TTankParameters loaded;
     std::vector<std::string> statusLines;
@@ -92,7 +93,7 @@ int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& 
 
     const TSchemeAnalysis analysis = AnalyseScheme(read);
     PrintInputs(out, read);
-    PrintAnalysis(out, analysis, wording);
+    PrintAnalysis(out, analysis);
     out.flush();
     switch (SeverityOf(analysis.Verdict)) {
     case TSeverity::Fine: return exit_status::kDone;

@@ -3,24 +3,14 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
-#include <string>
-
-#include "model/diagnostics/scheme_analysis.h"
 
 // Exit status (cli/exit_status.h): 0 fine, 4 caution, 5 will fail, 1 ts.dat cannot be read
 // (missing, its reading stopped before the twelfth number, or a value the window could not read back).
 
-// How the finding, the reason and the remedy are put into words for people; each left empty is
-// the analysis's own English. The keys and every other value stay as they are, for scripts.
-struct TCheckWording {
-    std::function<std::string(const TSchemeAnalysis&)> Finding;
-    std::function<std::string(const TSchemeAnalysis&)> Reason;
-    std::function<std::string(const TSchemeAnalysis&)> Remedy;
-};
-
 // Prints "key: value" lines to `out`: the inputs as read, the figures, the numbers of the
 // analysis, the verdict, its reason and the remedy. Why ts.dat cannot be read goes to `err`.
-int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder = ".",
-             const TCheckWording& wording = {});
+// The finding, the reason and the remedy are the wording module's, in the language of the
+// translations the application carries (English without one); the keys and every other value
+// stay as they are, for scripts.
+int RunCheck(std::ostream& out, std::ostream& err, const std::filesystem::path& folder = ".");

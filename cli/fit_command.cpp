@@ -18,6 +18,9 @@
 #include "files/parameter_file.h"
 #include "fit/fit_report.h"
 #include "fit/fit_run.h"
+#include "wording/fit_fault_wording.h"
+#include "wording/fit_report_wording.h"
+#include "wording/ui_language.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ int WriteFiles(const TFitFlags& flags, const TFitRun& run, const std::filesystem
     if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, ResidualsCsv(run.Plan, run.Fit), nullptr))
         status = Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
     if (!flags.Plot.empty()) {
-        const std::unique_ptr<QApplication> plotting = OffscreenApplication();
+        const std::unique_ptr<QApplication> plotting = QCoreApplication::instance() ? nullptr : OffscreenApplication();
         if (!SaveFitPlot(run.Plan, run.Fit, flags.Plot)) status = Complain(exit_status::kFileNotWritten, flags.Plot + " could not be written.");
     }
     if (flags.Write) {
@@ -63,6 +66,13 @@ int Fit(const TFitFlags& flags)
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
         return Complain(exit_status::kUsage, "--base " + flags.Base + ": no such folder");
 
+    // In Japanese the words need the translations, which an application carries; the plot draws
+    // in the same one. English is the source text and needs none until a plot is drawn.
+    std::unique_ptr<QApplication> translating;
+    if (UiLanguage() == TUiLanguage::Japanese) {
+        translating = OffscreenApplication();
+        InstallUiTranslations(*translating);
+    }
     TStopRequest stop;
     TFitOptions options;
     options.Workers = flags.Workers;
@@ -73,9 +83,9 @@ int Fit(const TFitFlags& flags)
     try {
         run = RunFit(flags.Measured, folder, options, stop.Token());
     } catch (const EMeasurementFile& error) {
-        return Complain(exit_status::kDataError, flags.Measured + ": " + error.what());
+        return Complain(exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
     } catch (const EFitCase& error) {
-        return Complain(exit_status::kCaseUnfit, error.what());
+        return Complain(exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
     } catch (const EFitCancelled&) {
         return Complain(exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     }

@@ -11,7 +11,6 @@
 #include "cli/batch_run.h"
 #include "cli/check_mode.h"
 #include "cli/exit_status.h"
-#include "wording/diagnosis_wording.h"
 #include "cli/command_line.h"
 #include "cli/fit_command.h"
 #include "cli/sweep_command.h"
@@ -42,7 +41,8 @@ struct TProgramRecords {
 };
 
 // --check needs no display; in Japanese its finding, reason and remedy are worded as the status
-// bar words them, through the translations a core application carries.
+// bar words them, through the translations a core application carries. English is the source
+// text, which needs no application.
 int RunCheckInUiLanguage(const std::filesystem::path& folder)
 {
     if (UiLanguage() == TUiLanguage::English) return RunCheck(std::cout, std::cerr, folder);
@@ -51,11 +51,7 @@ int RunCheckInUiLanguage(const std::filesystem::path& folder)
     static char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     InstallUiTranslations(application);
-    TCheckWording wording;
-    wording.Finding = [](const TSchemeAnalysis& a) { return FindingWords(a.Verdict).toStdString(); };
-    wording.Reason = [](const TSchemeAnalysis& a) { return ReasonWords(a).toStdString(); };
-    wording.Remedy = [](const TSchemeAnalysis& a) { return RemedyWords(a).toStdString(); };
-    return RunCheck(std::cout, std::cerr, folder, wording);
+    return RunCheck(std::cout, std::cerr, folder);
 }
 
 }  // namespace

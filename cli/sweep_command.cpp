@@ -29,6 +29,7 @@
 #include "study/sweep_csv.h"
 #include "study/study_request.h"
 #include "study/sweep_run.h"
+#include "wording/diagnosis_wording.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ int Sweep(const TSweepFlags& flags)
     std::int64_t ok = 0, refused = 0, errors = 0;
     TSweepPlot plot = SweepPlotFor(grid);
 
-    const std::int64_t handed = RunSweep(grid, shard, workers, stop.Token(), [&](const TSweepRow& row) {
+    const std::int64_t handed = RunSweep(grid, shard, workers, stop.Token(), FindingInEnglish, [&](const TSweepRow& row) {
         if (flags.Output.empty()) std::cout << row.Csv << std::flush;
         else table += row.Csv;
         ok += row.Status == TCaseStatus::Ok;

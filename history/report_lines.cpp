@@ -3,23 +3,6 @@
 #include "files/run_csv.h"
 #include "platform/conversions.h"
 
-namespace {
-
-std::vector<std::string> DiagnosisLines(const TDiagnosis& diagnosis)
-{
-    std::vector<std::string> lines{diagnosis.Summary};
-    std::size_t start = 0;
-    while (start < diagnosis.Detail.size()) {
-        std::size_t end = diagnosis.Detail.find('\n', start);
-        if (end == std::string::npos) end = diagnosis.Detail.size();
-        if (end > start) lines.push_back(diagnosis.Detail.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
-
 TReportLines ReportLines(const THistoryEntry& entry)
 {
     const TTankParameters& params = entry.Run.Parameters;
@@ -44,7 +27,5 @@ TReportLines ReportLines(const THistoryEntry& entry)
     lines.Figures.push_back("Eta2 : " + FloatToStrF(results.Eta2, ffFixed, 5, 3));
     if (entry.Run.Tally.LimitStep > 0)
         lines.Figures.push_back("limit_time_h: " + HistoryFigureText(entry, THistoryFigure::LimitHours));
-    lines.InputVerdict = DiagnosisLines(entry.InputVerdict);
-    lines.Judgement = DiagnosisLines(entry.Judgement);
     return lines;
 }

@@ -39,8 +39,8 @@ THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFol
     entry.Time = std::move(time);
     entry.CaseFolder = std::move(caseFolder);
     entry.Run = run;
-    entry.InputVerdict = DiagnoseInputs(run.Parameters);
-    entry.Judgement = DiagnoseRun(run.Parameters, run.Results, run.Tally);
+    entry.InputVerdict = AnalyseScheme(run.Parameters);
+    entry.Judgement = JudgeRun(run.Parameters, run.Results, run.Tally);
     return entry;
 }
 
@@ -71,7 +71,7 @@ std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure)
     case THistoryFigure::Eta2: return FloatToStrF(r.Eta2, ffFixed, 5, 3);
     case THistoryFigure::LimitHours:
         return passed ? FloatToStrF(LimitHours(entry.Run.Parameters, entry.Run.Tally.LimitStep), ffFixed, 7, 2) : "";
-    case THistoryFigure::Verdict: return std::string(SeverityName(entry.InputVerdict.Severity));
+    case THistoryFigure::Verdict: return std::string(SeverityName(SeverityOf(entry.InputVerdict.Verdict)));
     case THistoryFigure::Judgement: return std::string(SeverityName(entry.Judgement.Severity));
     }
     return "";

@@ -15,7 +15,7 @@
 #include <QValueAxis>
 
 #include "files/atomic_text_file.h"
-#include "model/diagnostics/figure_text.h"
+#include "wording/figure_text.h"
 #include "plots/plot_palette.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "files/atomic_text_file.h"
 #include "wording/diagnosis_wording.h"
 #include "history/report_lines.h"
-#include "model/diagnostics/scheme_analysis.h"
 #include "platform/painter_canvas.h"
 #include "platform/widgets/form.h"
 
@@ -126,7 +125,7 @@ void TReportPage::Paint(QPagedPaintDevice& device) const
     };
     section(tr("Figures"), Texts(lines.Figures));
     // The diagnostics as the status bar words them, in the user's language.
-    section(tr("Verdict on the inputs"), WordedLines(InputDiagnosisWords(AnalyseScheme(entry_.Run.Parameters))));
+    section(tr("Verdict on the inputs"), WordedLines(InputDiagnosisWords(entry_.InputVerdict)));
     section(tr("Judgement of the profiles"), WordedLines(RunDiagnosisWords(entry_.Judgement)));
 
     // The chart as the window drew it, scaled into the rest of the page.

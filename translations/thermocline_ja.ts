@@ -4,140 +4,473 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="40"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="46"/>
         <source>Fine</source>
         <translation>良好</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="41"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="47"/>
         <source>Caution</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="42"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="48"/>
         <source>Will fail</source>
         <translation>失敗します</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="49"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="30"/>
         <source>stable and resolved</source>
         <translation>安定で解像十分</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="50"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="31"/>
         <source>oscillations likely near steep fronts</source>
         <translation>急な温度境界付近で振動のおそれ</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="51"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="32"/>
         <source>weakly unstable: small ripples</source>
         <translation>弱い不安定: 小さな波打ち</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="52"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="33"/>
         <source>nothing beyond the mixing layer</source>
         <translation>混合層の外に計算する部分がない</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="53"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="34"/>
         <source>unreliable: the profile oscillates</source>
         <translation>信頼できない: 分布が振動する</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="54"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="35"/>
         <source>unstable: short waves swamp the profile</source>
         <translation>不安定: 短い波が分布を覆い隠す</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="55"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="36"/>
         <source>unstable: the run overflows</source>
         <translation>不安定: 計算があふれる</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="56"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="37"/>
         <source>an input makes the run fault</source>
         <translation>入力のため計算が止まる</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="57"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="38"/>
         <source>the run is refused</source>
         <translation>計算は受け付けられない</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="67"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="64"/>
         <source>short waves do not grow and the grid resolves the fronts (%1)</source>
         <translation>短い波は増大せず、格子は温度境界を解像しています (%1)</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="69"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="66"/>
         <source>the time step is far too long for the grid (%1): short waves grow %2 over the run until the terms overflow</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、項があふれます</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="72"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="69"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run and swamp the profile</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布を覆い隠します</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="75"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="72"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run, the profile oscillates and may leave 0…1</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布が振動して 0…1 を外れることがあります</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="78"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="75"/>
         <source>the scheme is weakly unstable (%1): short waves grow %2 over the run, small ripples may show</source>
         <translation>差分スキームが弱く不安定です (%1): 短い波が計算中に %2 に増大し、小さな波打ちが出ることがあります</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="81"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="78"/>
         <source>the grid is too coarse for the flow (cell Péclet number %1 &gt; %2): θ will overshoot near steep fronts and swing from node to node at the outlet</source>
         <translation>流れに対して格子が粗すぎます (セルペクレ数 %1 &gt; %2): 急な温度境界付近で θ が行き過ぎ、出口で節点ごとに振れます</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="84"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="81"/>
         <source>the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature</source>
         <translation>混合層が最初のステップから槽全体を占めます: その温度だけが計算され、出口節点は初期温度のままです</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="95"/>
-        <location filename="../wording/diagnosis_wording.cpp" line="96"/>
+        <location filename="../wording/remedy_wording.cpp" line="17"/>
         <source>%1 %2 or more</source>
         <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="97"/>
-        <source>%1, with %2</source>
-        <translation>%1、あわせて %2</translation>
+        <location filename="../wording/remedy_wording.cpp" line="22"/>
+        <source>%1 %2 or more makes the scheme stable</source>
+        <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="110"/>
+        <location filename="../wording/remedy_wording.cpp" line="26"/>
+        <source>%1; with it, though, the mixing layer spans exactly one spacing in step %2 and the run faults there</source>
+        <translation>%1 (ただし、そのときはステップ %2 で混合層がちょうど格子1間隔になり、そこで計算が止まります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="33"/>
+        <source>%1 %2 or more brings Pe to %3 or below</source>
+        <translation>%1 を %2 以上に (Pe が %3 以下になります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="38"/>
+        <source>%1, with %2 %3 or more to keep it stable</source>
+        <translation>%1、あわせて安定のため %2 を %3 以上に</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="50"/>
+        <source>%1 %2 or fewer</source>
+        <translation>%1 を %2 以下に</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="55"/>
+        <source>no %1 makes the scheme stable on this grid; fewer %2 or a smaller %3 may</source>
+        <translation>この格子ではどの %1 でも安定しません。%2 を減らすか %3 を小さくすると安定することがあります</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="59"/>
+        <source>even %1 %2 leave Pe at %3: the %1-division limit cannot resolve these fronts (a larger %4 or a smaller %5 lowers Pe)</source>
+        <translation>%2 を %1 にしても Pe は %3 です: 上限の %1 分割ではこの温度境界を解像できません (%4 を大きくするか %5 を小さくすると Pe が下がります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="63"/>
+        <source>%1 %2 avoids it</source>
+        <translation>%1 を %2 にすると避けられます</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="65"/>
+        <source>%1 below 0.4 × %2 lets the layer jump over one spacing</source>
+        <translation>%1 を 0.4 × %2 未満にすると混合層が格子1間隔を飛び越えます</translation>
+    </message>
+    <message>
+        <location filename="../wording/diagnosis_wording.cpp" line="95"/>
         <source>, </source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="122"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="108"/>
         <source>Courant number Co %1, diffusion number d %2, cell Péclet number Pe %3 (limit %4)
 </source>
         <translation>クーラン数 Co %1、拡散数 d %2、セルペクレ数 Pe %3 (限度 %4)
 </translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="125"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="111"/>
         <source>largest amplification |g| %1 a step; the fastest wave grows %2 over the %3 updating steps
 </source>
         <translation>1ステップの最大増幅率 |g| %1; 最も速く増える波は更新 %3 ステップで %2
 </translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="130"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="116"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="138"/>
-        <location filename="../wording/diagnosis_wording.cpp" line="142"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="124"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="126"/>
         <source>After the run: %1</source>
         <translation>計算後: %1</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="16"/>
+        <source>%1 (pipe diameter)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="17"/>
+        <source>%1 (weir height)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="30"/>
+        <source>%1 above %2: the run is refused</source>
+        <translation>%1 が %2 を超えています: 計算は受け付けられません</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="34"/>
+        <source>%1 below 0: the run is refused</source>
+        <translation>%1 が 0 未満です: 計算は受け付けられません</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="36"/>
+        <source>%1 is 0: the node heights divide by it</source>
+        <translation>%1 が 0 です: 節点の高さがこの値で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="38"/>
+        <location filename="../wording/input_fault_wording.cpp" line="40"/>
+        <source>%1 is 0: the inlet velocity divides by it</source>
+        <translation>%1 が 0 です: 流入速度がこの値で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="43"/>
+        <source>%1 is 0: no water enters, Ar_in divides by the zero velocity</source>
+        <translation>%1 が 0 です: 水が流入せず、Ar_in がゼロの速度で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="47"/>
+        <source>Ar_in lies beyond the single-precision range: check %1, %2 and the temperatures</source>
+        <translation>Ar_in が単精度の範囲を超えています: %1、%2 と温度を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="49"/>
+        <source>Ar_in lies beyond the single-precision range: check %1, %2, %3 and the temperatures</source>
+        <translation>Ar_in が単精度の範囲を超えています: %1、%2、%3 と温度を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="52"/>
+        <source>K lies beyond the single-precision range: check %1, %2 and %3</source>
+        <translation>K が単精度の範囲を超えています: %1、%2、%3 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="55"/>
+        <source>DepthRatio lies beyond the single-precision range: check %1</source>
+        <translation>DepthRatio が単精度の範囲を超えています: %1 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="58"/>
+        <source>%1 equals %2: θ has no scale (LimitTheta divides by their difference)</source>
+        <translation>%1 が %2 と等しくなっています: θ の尺度がありません (LimitTheta が両者の差で割られます)</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="61"/>
+        <source>LimitTheta lies beyond the single-precision range: check %1</source>
+        <translation>LimitTheta が単精度の範囲を超えています: %1 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="64"/>
+        <source>%1 is 0: the time step divides by it</source>
+        <translation>%1 が 0 です: 時間刻みがこの値で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="66"/>
+        <source>dz lies beyond the single-precision range: check %1 and %2</source>
+        <translation>格子間隔 dz が単精度の範囲を超えています: %1 と %2 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="69"/>
+        <source>%1 is negative: the run takes no time step and shows no profile</source>
+        <translation>%1 が負です: 時間ステップが進まず、分布は示されません</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="72"/>
+        <source>Ar_in is not a finite number: check the inputs</source>
+        <translation>Ar_in が有限の数ではありません: 入力を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="74"/>
+        <source>Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite depth and the run ends in its first step</source>
+        <translation>Ar_in が 0 です (流入水と槽内の水の密度が同じ): 混合層の深さが有限にならず、計算は最初のステップで止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="76"/>
+        <source>Ar_in is negative: the mixing layer has no depth and the run ends in its first step</source>
+        <translation>Ar_in が負です: 混合層の深さがなく、計算は最初のステップで止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="78"/>
+        <source>%1 is 0: the mixing layer divides by the depth ratio in the first step</source>
+        <translation>%1 が 0 です: 最初のステップで混合層の計算が深さ比で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="81"/>
+        <source>K is negative (a negative %1, %2 or %3): diffusion would run backwards</source>
+        <translation>K が負です (%1、%2 または %3 が負): 拡散が逆向きに進みます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="84"/>
+        <source>the depth ratio is negative (a negative %1 or %2)</source>
+        <translation>深さ比が負です (%1 または %2 が負)</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="87"/>
+        <source>K or the depth ratio is not a finite number: check the inputs</source>
+        <translation>K または深さ比が有限の数ではありません: 入力を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="89"/>
+        <source>the mixing layer&apos;s depth lies beyond the single-precision range (Ar_in %1, depth ratio %2): the run ends in its first step</source>
+        <translation>混合層の深さが単精度の範囲を超えています (Ar_in %1、深さ比 %2): 計算は最初のステップで止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="92"/>
+        <source>the mixing layer spans exactly one grid spacing in step %1: its mean covers no node and the run ends there with an invalid operation</source>
+        <translation>ステップ %1 で混合層がちょうど格子1間隔になります: その平均がどの節点も含まず、計算はそこで無効な演算により止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="18"/>
+        <source>θ reached %1 at node %2 at t* = %3: the profile left the physical range</source>
+        <translation>節点 %2 で t* = %3 に θ が %1 に達しました: 分布が物理的な範囲を外れています</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="20"/>
+        <source>θ fell to %1 at node %2 at t* = %3: the profile left the physical range</source>
+        <translation>節点 %2 で t* = %3 に θ が %1 まで下がりました: 分布が物理的な範囲を外れています</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="29"/>
+        <source>the run stored no profile to judge</source>
+        <translation>判定できる分布が保存されていません</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="33"/>
+        <source>%1; the outlet also oscillates from node to node</source>
+        <translation>%1。出口も節点ごとに振動しています</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="35"/>
+        <source>the outlet oscillates from node to node: nodes %1 to %2 swing by %3 or more at t* = %4</source>
+        <translation>出口が節点ごとに振動しています: t* = %4 に節点 %1 から %2 が %3 以上振れます</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="40"/>
+        <source>θ stayed within 0…1 and the outlet is smooth</source>
+        <translation>θ は 0…1 に収まり、出口はなめらかです</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="45"/>
+        <source>θ from %1 (node %2, t* = %3) to %4 (node %5, t* = %6) over %7 stored profiles</source>
+        <translation>保存された分布 %7 個で θ は %1 (節点 %2、t* = %3) から %4 (節点 %5、t* = %6)</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="30"/>
+        <source>%1: cannot be read</source>
+        <translation>%1: 読めません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="32"/>
+        <source>no header row; the first line names the columns: time_h, then each sensor&apos;s height in m</source>
+        <translation>見出し行がありません。最初の行に列名を書きます: time_h、続いて各センサーの高さ (m)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="34"/>
+        <source>&quot;%1&quot; where the header row begins with time_h</source>
+        <translation>見出し行の先頭は time_h のはずですが「%1」です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="36"/>
+        <source>&quot;%1&quot; is no height: a sensor&apos;s column is headed by its height above the tank bottom in m</source>
+        <translation>「%1」は高さではありません: センサーの列の見出しは槽底からの高さ (m) です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="38"/>
+        <source>no sensor column after time_h</source>
+        <translation>time_h の後にセンサーの列がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="40"/>
+        <source>&quot;%1&quot; beyond the last sensor column of the header row</source>
+        <translation>見出し行の最後のセンサー列より右に「%1」があります</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="42"/>
+        <source>no time: each row begins with the hours since charging began</source>
+        <translation>時刻がありません: 各行は蓄熱開始からの時間 (h) で始まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="43"/>
+        <source>&quot;%1&quot; is no time in hours</source>
+        <translation>「%1」は時間 (h) ではありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="45"/>
+        <source>time %1 h lies before charging began</source>
+        <translation>時刻 %1 h は蓄熱開始より前です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="46"/>
+        <source>&quot;%1&quot; is no temperature in °C</source>
+        <translation>「%1」は温度 (℃) ではありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="47"/>
+        <source>no temperature reading after the header row</source>
+        <translation>見出し行の後に温度の測定値がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="49"/>
+        <source>no reading lies within the run (t* ≤ 1) and the water of this case</source>
+        <translation>このケースの計算時間 (t* ≤ 1) 内で水中にある測定値がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="61"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読めません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="62"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 を読めません (%2)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="65"/>
+        <source>%1: %2 %3 cannot be run; 1 to %4 can</source>
+        <translation>%1: %2 が %3 では計算できません。1 から %4 までです</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="68"/>
+        <source>%1: %2 %3 takes no time step</source>
+        <translation>%1: %2 が %3 では時間ステップが進みません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="71"/>
+        <source>%1 equals %2: the charge changes no temperature, and no diffusivity shows</source>
+        <translation>%1 が %2 と等しくなっています: 蓄熱で温度が変わらず、温度伝導率は現れません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="80"/>
+        <source>no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6)</source>
+        <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="82"/>
+        <source>no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6); %7</source>
+        <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません。%7</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="90"/>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="91"/>
+        <source>line %1, column %2: %3</source>
+        <translation>%1 行目 %2 列目: %3</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="100"/>
+        <source>%1 reading(s) after the run&apos;s end (t* &gt; 1, %2 h), from line %3 on, are left out</source>
+        <translation>計算終了 (t* &gt; 1、%2 h) より後の測定値 %1 個 (%3 行目から) を除きます</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="105"/>
+        <source>sensor %1 (column %2): below the tank bottom; its readings are left out</source>
+        <translation>センサー %1 (%2 列目): 槽底より下にあるため、その測定値を除きます</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="107"/>
+        <source>sensor %1 (column %2): above the water, %3 m deep; its readings are left out</source>
+        <translation>センサー %1 (%2 列目): 水深 %3 m の水面より上にあるため、その測定値を除きます</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_report_wording.cpp" line="46"/>
+        <source>(open: the searched range ends here)</source>
+        <translation>(開いた端: 探索範囲がここで終わります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_report_wording.cpp" line="84"/>
+        <source>not fitted: %1</source>
+        <translation>合わせられません: %1</translation>
     </message>
 </context>
 <context>
@@ -485,86 +818,78 @@
 <context>
     <name>TFitDialog</name>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="25"/>
+        <location filename="../app/fit_dialog.cpp" line="28"/>
         <source>Fit the diffusivity to %1</source>
         <translation>温度伝導率を %1 に合わせる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="38"/>
+        <location filename="../app/fit_dialog.cpp" line="41"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="54"/>
+        <location filename="../app/fit_dialog.cpp" line="57"/>
         <source>Put into the diffusivity edit</source>
         <translation>温度伝導率の入力欄に入れる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="58"/>
+        <location filename="../app/fit_dialog.cpp" line="61"/>
         <source>The diffusivity edit now holds %1 m²/h; press 実行 to run with it.</source>
         <translation>温度伝導率の入力欄を %1 m²/h にしました。「実行」を押すとこの値で計算します。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="60"/>
+        <location filename="../app/fit_dialog.cpp" line="63"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="79"/>
+        <location filename="../app/fit_dialog.cpp" line="82"/>
         <source>Fitting %1 to the case in %2 …</source>
         <translation>%1 を %2 のケースに合わせています …</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="142"/>
+        <location filename="../app/fit_dialog.cpp" line="145"/>
         <source>The measurement file cannot be used: %1</source>
         <translation>実測ファイルを使えません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="144"/>
+        <location filename="../app/fit_dialog.cpp" line="147"/>
         <source>The case cannot be fitted: %1</source>
         <translation>このケースは合わせられません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="146"/>
+        <location filename="../app/fit_dialog.cpp" line="149"/>
         <source>Fit cancelled.</source>
         <translation>合わせ込みを中止しました。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="148"/>
+        <location filename="../app/fit_dialog.cpp" line="151"/>
         <source>The fit failed: %1</source>
         <translation>合わせ込みに失敗しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="108"/>
+        <location filename="../app/fit_dialog.cpp" line="111"/>
         <source>Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.</source>
         <translation>温度伝導率 %1 m²/h (95 % 区間 %2 … %3)、RMSE %4 ℃、測定値 %5 個。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="115"/>
+        <location filename="../app/fit_dialog.cpp" line="118"/>
         <source>The best fit sits at the edge of the range this grid runs stably; %1.</source>
         <translation>最良値はこの格子で安定に計算できる範囲の端にあります。%1。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="122"/>
+        <location filename="../app/fit_dialog.cpp" line="125"/>
         <source>Put %1 into the diffusivity edit</source>
         <translation>%1 を温度伝導率の入力欄に入れる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="156"/>
+        <location filename="../app/fit_dialog.cpp" line="159"/>
         <source>Cancelling after the running model runs …</source>
         <translation>実行中の計算が終わりしだい中止します …</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
-    <message>
-        <source>No ts.dat here: type the values and press 実行, or start in a folder holding a case.</source>
-        <translation type="vanished">ts.dat がありません: 値を入力して「実行」を押すか、ケースのあるフォルダで起動してください。</translation>
-    </message>
-    <message>
-        <source>Each run writes ts.dat into the working folder %1.</source>
-        <translation type="vanished">計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
-    </message>
     <message>
         <location filename="../app/main_window.cpp" line="82"/>
         <source>No ts.dat here: open a case, or type the values and press 実行.</source>
@@ -895,37 +1220,37 @@
 <context>
     <name>TReportPage</name>
     <message>
-        <location filename="../plots/run_report.cpp" line="96"/>
+        <location filename="../plots/run_report.cpp" line="95"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="97"/>
+        <location filename="../plots/run_report.cpp" line="96"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="100"/>
+        <location filename="../plots/run_report.cpp" line="99"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="107"/>
+        <location filename="../plots/run_report.cpp" line="106"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="127"/>
+        <location filename="../plots/run_report.cpp" line="126"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="129"/>
+        <location filename="../plots/run_report.cpp" line="128"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="130"/>
+        <location filename="../plots/run_report.cpp" line="129"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>
@@ -951,17 +1276,17 @@
 <context>
     <name>TRunHistoryModel</name>
     <message>
-        <location filename="../app/run_history_model.cpp" line="93"/>
+        <location filename="../app/run_history_model.cpp" line="98"/>
         <source>Run</source>
         <translation>実行</translation>
     </message>
     <message>
-        <location filename="../app/run_history_model.cpp" line="94"/>
+        <location filename="../app/run_history_model.cpp" line="99"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
     <message>
-        <location filename="../app/run_history_model.cpp" line="95"/>
+        <location filename="../app/run_history_model.cpp" line="100"/>
         <source>Case</source>
         <translation>ケース</translation>
     </message>

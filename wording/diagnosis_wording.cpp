@@ -4,18 +4,12 @@
 
 #include <QCoreApplication>
 
-#include "wording/input_help.h"
-#include "wording/ui_language.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
-#include "model/diagnostics/figure_text.h"
+#include "wording/figure_text.h"
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Diagnostics", text); }
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-bool InJapanese() { return UiLanguage() == TUiLanguage::Japanese; }
 
 QString Numbers(const TSchemeAnalysis& a)
 {
@@ -24,13 +18,25 @@ QString Numbers(const TSchemeAnalysis& a)
 
 QString Growth(const TSchemeAnalysis& a) { return Q(GrowthFactorText(a.GrowthDecades)); }
 
-QString Name(TInputField field) { return InputShownName(field); }
-
+// A sentence begins with a capital; only a Latin letter has one to take ("θ" stays as it is).
 QString Capitalised(QString text)
 {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    if (!text.isEmpty() && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) text[0] = text[0].toUpper();
     return text;
 }
+
+// In the order of TSchemeVerdict.
+constexpr const char* kFindings[] = {
+    QT_TRANSLATE_NOOP("Diagnostics", "stable and resolved"),
+    QT_TRANSLATE_NOOP("Diagnostics", "oscillations likely near steep fronts"),
+    QT_TRANSLATE_NOOP("Diagnostics", "weakly unstable: small ripples"),
+    QT_TRANSLATE_NOOP("Diagnostics", "nothing beyond the mixing layer"),
+    QT_TRANSLATE_NOOP("Diagnostics", "unreliable: the profile oscillates"),
+    QT_TRANSLATE_NOOP("Diagnostics", "unstable: short waves swamp the profile"),
+    QT_TRANSLATE_NOOP("Diagnostics", "unstable: the run overflows"),
+    QT_TRANSLATE_NOOP("Diagnostics", "an input makes the run fault"),
+    QT_TRANSLATE_NOOP("Diagnostics", "the run is refused"),
+};
 
 }  // namespace
 
@@ -44,24 +50,15 @@ QString SeverityWords(TSeverity severity)
     return {};
 }
 
-// FindingName's texts, for the translation.
-[[maybe_unused]] constexpr const char* kFindings[] = {
-        QT_TRANSLATE_NOOP("Diagnostics", "stable and resolved"),
-        QT_TRANSLATE_NOOP("Diagnostics", "oscillations likely near steep fronts"),
-        QT_TRANSLATE_NOOP("Diagnostics", "weakly unstable: small ripples"),
-        QT_TRANSLATE_NOOP("Diagnostics", "nothing beyond the mixing layer"),
-        QT_TRANSLATE_NOOP("Diagnostics", "unreliable: the profile oscillates"),
-        QT_TRANSLATE_NOOP("Diagnostics", "unstable: short waves swamp the profile"),
-        QT_TRANSLATE_NOOP("Diagnostics", "unstable: the run overflows"),
-        QT_TRANSLATE_NOOP("Diagnostics", "an input makes the run fault"),
-        QT_TRANSLATE_NOOP("Diagnostics", "the run is refused"),
-};
+std::string FindingInEnglish(TSchemeVerdict verdict) { return kFindings[static_cast<int>(verdict)]; }
 
-QString FindingWords(TSchemeVerdict verdict) { return Tr(FindingName(verdict)); }
+QString FindingWords(TSchemeVerdict verdict)
+{
+    return QCoreApplication::translate("Diagnostics", kFindings[static_cast<int>(verdict)]);
+}
 
 QString ReasonWords(const TSchemeAnalysis& a)
 {
-    if (!InJapanese()) return Q(a.Reason);
     switch (a.Verdict) {
     case TSchemeVerdict::Fine:
         return QCoreApplication::translate("Diagnostics", "short waves do not grow and the grid resolves the fronts (%1)").arg(Numbers(a));
@@ -83,21 +80,9 @@ QString ReasonWords(const TSchemeAnalysis& a)
     case TSchemeVerdict::NothingToUpdate:
         return QCoreApplication::translate("Diagnostics", "the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature");
     case TSchemeVerdict::BadInput:
-    case TSchemeVerdict::Refused:
-        break;
+    case TSchemeVerdict::Refused: break;
     }
-    return Q(a.Reason);
-}
-
-QString RemedyWords(const TSchemeAnalysis& a)
-{
-    if (!InJapanese() || a.Remedy.empty()) return Q(a.Remedy);
-    const QString tank = QCoreApplication::translate("Diagnostics", "%1 %2 or more").arg(Name(TInputField::TankDivisions)).arg(a.RemedyTankDivisions);
-    const QString time = QCoreApplication::translate("Diagnostics", "%1 %2 or more").arg(Name(TInputField::TimeDivisions)).arg(a.RemedyTimeDivisions);
-    if (a.RemedyTankDivisions != 0 && a.RemedyTimeDivisions != 0) return QCoreApplication::translate("Diagnostics", "%1, with %2").arg(tank, time);
-    if (a.RemedyTankDivisions != 0) return tank;
-    if (a.RemedyTimeDivisions != 0) return time;
-    return Q(a.Remedy);
+    return InputFaultWords(a);
 }
 
 TDiagnosisWords InputDiagnosisWords(const TSchemeAnalysis& a)
@@ -111,6 +96,7 @@ TDiagnosisWords InputDiagnosisWords(const TSchemeAnalysis& a)
     const QString reason = ReasonWords(a);
     const QString remedy = RemedyWords(a);
     words.Summary = words.Essential;
+    // A fault is told by its input; anything else by what to change.
     if (a.Verdict == TSchemeVerdict::BadInput || a.Verdict == TSchemeVerdict::Refused) words.Summary += QStringLiteral(" — ") + reason;
     else if (!remedy.isEmpty()) words.Summary += QStringLiteral(" — ") + remedy;
 
@@ -131,15 +117,14 @@ TDiagnosisWords InputDiagnosisWords(const TSchemeAnalysis& a)
     return words;
 }
 
-TDiagnosisWords RunDiagnosisWords(const TDiagnosis& judgement)
+TDiagnosisWords RunDiagnosisWords(const TRunJudgement& judgement)
 {
     TDiagnosisWords words;
     words.Severity = judgement.Severity;
     words.Essential = QCoreApplication::translate("Diagnostics", "After the run: %1").arg(SeverityWords(judgement.Severity));
-    // The model's summary is "After the run: " and its finding.
-    const std::string prefix = "After the run: ";
-    const std::string finding = judgement.Summary.starts_with(prefix) ? judgement.Summary.substr(prefix.size()) : judgement.Summary;
-    words.Summary = QCoreApplication::translate("Diagnostics", "After the run: %1").arg(Q(finding));
-    words.Detail = Q(judgement.Detail);
+    const QString finding = JudgementFindingWords(judgement);
+    words.Summary = QCoreApplication::translate("Diagnostics", "After the run: %1").arg(finding);
+    words.Detail = Capitalised(finding) + QLatin1Char('.');
+    if (judgement.ProfilesJudged > 0) words.Detail += QLatin1Char('\n') + JudgementRangeWords(judgement);
     return words;
 }

@@ -1,4 +1,4 @@
-#include "model/diagnostics/figure_text.h"
+#include "wording/figure_text.h"
 
 #include <charconv>
 #include <algorithm>
@@ -25,4 +25,13 @@ std::string GrowthFactorText(double decades)
     const auto written = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed,
                                        std::max(0, 2 - magnitude));
     return "×" + std::string(text, written.ptr);
+}
+
+std::string TimeText(double time)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, time, std::chars_format::fixed, 3);
+    std::string result(text, written.ptr);
+    while (result.size() > 1 && result.back() == '0' && result[result.size() - 2] != '.') result.pop_back();
+    return result;
 }
