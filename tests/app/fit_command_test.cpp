@@ -1,10 +1,13 @@
 // `thermocline fit` as a separate process: the example measurement fitted on a small grid with the
 // files it is asked for and only those, an unusable file named by line and column, bad flags, a
 // case that cannot be fitted, and SIGINT.
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include <QImage>
 #include <QProcess>
@@ -32,6 +35,21 @@ std::string Value(const std::vector<std::string>& lines, const std::string& key)
         if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
     ADD_FAILURE() << "no " << key;
     return "";
+}
+
+// Whether the process has its SIGINT handler in place (SigCgt in /proc). A start can take longer
+// than any fixed wait (a sanitized build on a busy machine): a signal before the handler would
+// end the process by its default action, which is not what the test is about.
+bool CatchesSigint(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) != 0) continue;
+        unsigned long long caught = 0;
+        std::istringstream(line.substr(7)) >> std::hex >> caught;
+        return (caught >> (SIGINT - 1)) & 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -133,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // SIGINT ends the fit after the running model runs: nothing written, exit 130. One run on
-// 1000 × 400 000 takes far longer than the wait before the signal.
+// 1000 × 400 000 takes far longer than the program's start up to its handler.
 TEST(FitCommand, InterruptWritesNothing)
 {
     TTestFolder folder;
@@ -144,7 +162,10 @@ TEST(FitCommand, InterruptWritesNothing)
     program.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
     program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"fit", "charging_test.csv", "-o", "residuals.csv", "--write"});
     ASSERT_TRUE(program.waitForStarted());
-    QThread::msleep(500);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!CatchesSigint(program.processId()) && std::chrono::steady_clock::now() < giveUp)
+        QThread::msleep(10);
+    ASSERT_TRUE(CatchesSigint(program.processId())) << "the fit never put its SIGINT handler in place";
     ::kill(static_cast<pid_t>(program.processId()), SIGINT);
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 130);
