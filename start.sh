@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
+# New build folders use Ninja, which keeps both cores busy across targets; a folder made before
+# keeps the generator it was made with.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHERMOCLINE_BENCH=OFF > /dev/null
 cmake --build build -j"$(nproc)" --target thermocline
 

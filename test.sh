@@ -15,6 +15,9 @@ for argument in "$@"; do
 done
 
 scripts/install-deps.sh
+# New build folders use Ninja, which keeps both cores busy across targets; a folder made before
+# keeps the generator it was made with.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
@@ -38,8 +41,10 @@ stage "suite" ctest --test-dir build --output-on-failure -j"$jobs"
 $quick && exit 0
 
 # The same cases under the sanitizers, each test program in one process: a sanitized process is
-# slow to start, and the benchmarks are not built.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTHERMOCLINE_SANITIZE=ON \
+# slow to start, and the benchmarks are not built. clang (there for the fuzz targets) compiles this
+# unoptimised build in about half the time g++ takes; line tables are all a sanitizer's report needs.
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTHERMOCLINE_SANITIZE=ON \
       -DTHERMOCLINE_BENCH=OFF -DTHERMOCLINE_TEST_PER_CASE=OFF > /dev/null
 stage "sanitizer build" cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

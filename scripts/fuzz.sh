@@ -12,6 +12,8 @@ cd "$(dirname "$0")/.."
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-max_total_time=12)
 
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # as test.sh; an existing build-fuzz/ keeps its own
+
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build-fuzz -j"$(nproc)" > /dev/null
 

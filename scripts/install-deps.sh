@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make locales
+  cmake ninja-build g++ make locales
   qt6-base-dev libgl-dev          # Qt 6 Widgets and the OpenGL headers its CMake package asks for
   qt6-charts-dev qt6-svg-dev      # the sweep's plot, as PNG or SVG
   libcli11-dev                    # the sweep's command line

@@ -1,10 +1,13 @@
 // `thermocline fit` as a separate process: the example measurement fitted on a small grid with the
 // files it is asked for and only those, an unusable file named by line and column, bad flags, a
-// case that cannot be fitted, and SIGINT.
+// case that cannot be fitted, and SIGINT or SIGTERM.
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include <QImage>
 #include <QProcess>
@@ -32,6 +35,21 @@ std::string Value(const std::vector<std::string>& lines, const std::string& key)
         if (line.rfind(key + ": ", 0) == 0) return line.substr(key.size() + 2);
     ADD_FAILURE() << "no " << key;
     return "";
+}
+
+// Whether the process has its handler of `signal` in place (SigCgt in /proc). A start can take longer
+// than any fixed wait (a sanitized build on a busy machine): a signal before the handler would
+// end the process by its default action, which is not what the test is about.
+bool CatchesSignal(qint64 pid, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) != 0) continue;
+        unsigned long long caught = 0;
+        std::istringstream(line.substr(7)) >> std::hex >> caught;
+        return (caught >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -150,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // SIGINT or SIGTERM ends the fit after the running model runs: nothing written, exit 128 + the
-// signal. One run on 1000 × 400 000 takes far longer than the wait before the signal.
+// signal. One run on 1000 × 400 000 takes far longer than the program's start up to its handler.
 struct TStopSignal {
     const char* Name;
     int Signal;
@@ -169,7 +187,10 @@ TEST_P(FitCommandStops, WritesNothing)
     program.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
     program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"fit", "charging_test.csv", "-o", "residuals.csv", "--write"});
     ASSERT_TRUE(program.waitForStarted());
-    QThread::msleep(500);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!CatchesSignal(program.processId(), GetParam().Signal) && std::chrono::steady_clock::now() < giveUp)
+        QThread::msleep(10);
+    ASSERT_TRUE(CatchesSignal(program.processId(), GetParam().Signal)) << "the fit never put its handler in place";
     ::kill(static_cast<pid_t>(program.processId()), GetParam().Signal);
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the fit stops itself; the signal does not end it";
