@@ -15,7 +15,6 @@
 #include "wording/diagnosis_wording.h"
 #include "history/report_lines.h"
 #include "platform/painter_canvas.h"
-#include "platform/widgets/form.h"
 
 namespace {
 
