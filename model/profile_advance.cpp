@@ -15,11 +15,17 @@ TMixingInputs MixingInputsOf(const TTankParameters& params, const TTankResults& 
 
 TProfileAdvance::TProfileAdvance(const TTankParameters& params, const TTankResults& results,
                                  TStepSizes steps)
-    : mixing_(MixingInputsOf(params, results, steps)),
-      tankDivisions_(params.TankDivisions),
-      timeDivisions_(params.TimeDivisions),
-      K_(results.K),
-      depthRatio_(results.DepthRatio),
+    : TProfileAdvance(MixingInputsOf(params, results, steps), results.K, steps, params.TimeDivisions)
+{
+}
+
+TProfileAdvance::TProfileAdvance(const TMixingInputs& mixing, float k, TStepSizes steps,
+                                 std::int32_t timeDivisions)
+    : mixing_(mixing),
+      tankDivisions_(mixing.TankDivisions),
+      timeDivisions_(timeDivisions),
+      K_(k),
+      depthRatio_(mixing.DepthRatio),
       steps_(steps)
 {
 }
@@ -28,6 +34,13 @@ void TProfileAdvance::ResetProfiles()
 {
     state_ = TProfileState{};
     coefficientsReady_ = false;
+}
+
+void TProfileAdvance::StartFrom(const double* theta)
+{
+    ResetProfiles();
+    double* current = state_.Theta();
+    for (std::int32_t i = 0; i <= tankDivisions_; ++i) current[i] = theta[i];
 }
 
 void TProfileAdvance::RunTimeSteps(const std::function<void(std::int32_t step)>& afterStep)

@@ -20,8 +20,18 @@ class TProfileAdvance {
 public:
     // Expects 1 <= TankDivisions <= 1000.
     TProfileAdvance(const TTankParameters& params, const TTankResults& results, TStepSizes steps);
+    // The same advance from the figures themselves, for a charge that is not a run of the form
+    // (a flow phase of an operating cycle): the layer's inputs, K, and the steps.
+    TProfileAdvance(const TMixingInputs& mixing, float k, TStepSizes steps, std::int32_t timeDivisions);
 
     void ResetProfiles();
+    // Starts from `theta` (theta[i] is node i, 0 to TankDivisions) instead of the cleared profile:
+    // the previous terms and the boundary entries are zero, as before step 1 of a run, so a start
+    // from a zero profile is ResetProfiles.
+    void StartFrom(const double* theta);
+    // The current profile between two steps, for whatever acts on the water besides the charge
+    // (the walls' heat losses); node i as in Theta.
+    double* CurrentProfile() { return state_.Theta(); }
     // One time step: the mixing layer, the update beyond its edge node, the fill, the swap of the two profiles.
     void AdvanceProfile(std::int32_t step);
     // Steps 1 to TimeDivisions, each followed by `afterStep(step)`, which may read State(). An

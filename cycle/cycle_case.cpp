@@ -1,0 +1,40 @@
+#include "cycle/cycle_case.h"
+
+#include "model/water_density.h"
+
+namespace {
+
+const char* Describe(TCaseFault fault)
+{
+    switch (fault) {
+    case TCaseFault::TankDivisionsTooFew: return "a cycle needs 4 tank divisions or more";
+    case TCaseFault::SameTemperatures: return "the case's initial and inlet temperatures are the same: no scale to charge on";
+    case TCaseFault::NoFlow: return "the case has no flow rate, tank volume or water depth above 0";
+    case TCaseFault::NoTimeStep: return "the case has no time divisions";
+    }
+    return "";
+}
+
+}  // namespace
+
+ECycleCase::ECycleCase(TCaseFault fault) : Exception(Describe(fault)), Fault(fault) {}
+
+bool InletEndIsTop(const TTankParameters& tank) { return WaterDensity(tank.InletTemp) < WaterDensity(tank.InitialTemp); }
+
+TCycleCase MakeCycleCase(const TTankParameters& tank, const TCycleSettings& settings)
+{
+    if (tank.TankDivisions < 4) throw ECycleCase(TCaseFault::TankDivisionsTooFew);
+    if (tank.TimeDivisions < 1) throw ECycleCase(TCaseFault::NoTimeStep);
+    if (tank.InitialTemp == tank.InletTemp) throw ECycleCase(TCaseFault::SameTemperatures);
+    if (!(tank.FlowRate > 0 && tank.TankVolume > 0 && tank.WaterDepth > 0)) throw ECycleCase(TCaseFault::NoFlow);
+    TCycleCase c;
+    c.Tank = tank;
+    c.OwnInlet = {tank.InletType == 0 ? 0 : 1, tank.InletSize, tank.WeirWidth};
+    c.OtherInlet = settings.OtherInlet.value_or(c.OwnInlet);
+    c.Scale = {double(tank.InitialTemp), double(tank.InletTemp) - double(tank.InitialTemp)};
+    c.LimitTheta = (double(tank.LimitTemp) - double(tank.InitialTemp)) / c.Scale.SpanK;
+    c.StepHours = double(tank.TankVolume) / double(tank.FlowRate) / tank.TimeDivisions;
+    c.InletEndOnTop = InletEndIsTop(tank);
+    c.Shape = {double(tank.TankVolume), double(tank.WaterDepth), tank.TankDivisions, c.InletEndOnTop};
+    return c;
+}

@@ -1,0 +1,73 @@
+#include "cycle/cycle_settings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::optional<double> Size(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        !(value > 0) || value > 1e30)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ECycleSetting::ECycleSetting(std::string flag, std::string value, std::string accepted)
+    : Exception(flag + " " + value + ": accepted: " + accepted),
+      Flag(std::move(flag)),
+      Value(std::move(value)),
+      Accepted(std::move(accepted))
+{
+}
+
+TInletDevice ParseInletDevice(const std::string& text)
+{
+    const auto refuse = [&text] {
+        return ECycleSetting("--other-inlet", text, "pipe:DIAMETER or slot:HEIGHTxWIDTH, in m above 0");
+    };
+    const std::string_view all(text);
+    TInletDevice device;
+    if (all.starts_with("pipe:")) {
+        const std::optional<double> diameter = Size(all.substr(5));
+        if (!diameter) throw refuse();
+        device.InletType = 0;
+        device.InletSize = static_cast<float>(*diameter);
+        return device;
+    }
+    if (all.starts_with("slot:")) {
+        const std::string_view sizes = all.substr(5);
+        const std::size_t times = sizes.find('x');
+        if (times == std::string_view::npos) throw refuse();
+        const std::optional<double> height = Size(sizes.substr(0, times));
+        const std::optional<double> width = Size(sizes.substr(times + 1));
+        if (!height || !width) throw refuse();
+        device.InletType = 1;
+        device.InletSize = static_cast<float>(*height);
+        device.WeirWidth = static_cast<float>(*width);
+        return device;
+    }
+    throw refuse();
+}
+
+void CheckCycleSettings(const TCycleSettings& s)
+{
+    const auto text = [](double value) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        return std::string(buffer, end);
+    };
+    if (!(s.UValueWPerM2K >= 0) || !std::isfinite(s.UValueWPerM2K))
+        throw ECycleSetting("--u-value", text(s.UValueWPerM2K), "a U-value of 0 W/m²K or more");
+    if (!(s.AmbientDegC >= -50 && s.AmbientDegC <= 100))
+        throw ECycleSetting("--ambient", text(s.AmbientDegC), "a temperature from -50 to 100 °C");
+    if (s.Days < 1) throw ECycleSetting("--days", std::to_string(s.Days), "1 day or more");
+    if (s.UntilPeriodicK && !(*s.UntilPeriodicK > 0 && std::isfinite(*s.UntilPeriodicK)))
+        throw ECycleSetting("--until-periodic", text(*s.UntilPeriodicK), "a change in K above 0");
+    if (!(s.EveryHours > 0 && std::isfinite(s.EveryHours)))
+        throw ECycleSetting("--every", text(s.EveryHours), "a number of hours above 0");
+}

@@ -1,0 +1,52 @@
+// What a cycle needs besides the case and the schedule: the device at the other end, the heat
+// losses, the profile to start from, and how often the schedule repeats.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+// An inlet device at one end of the tank, as the case's record describes its own.
+struct TInletDevice {
+    std::int32_t InletType = 0;  // 0 pipe, 1 slot/weir
+    float InletSize = 0;         // m: pipe diameter or weir height
+    float WeirWidth = 0;         // m, slot only
+};
+
+// A profile to start from: temperatures in °C at heights in m above the floor, heights rising.
+struct TStartProfile {
+    std::vector<double> HeightsM;
+    std::vector<double> TemperaturesDegC;
+};
+
+struct TCycleSettings {
+    std::optional<TInletDevice> OtherInlet;  // none: the case's own device at both ends
+    double UValueWPerM2K = 0;                // wall, lid and floor; 0: no loss
+    double AmbientDegC = 20;
+    std::optional<TStartProfile> Start;      // none: uniform at the case's initial temperature
+    int Days = 1;                            // passes of the schedule; with UntilPeriodicK the most
+    std::optional<double> UntilPeriodicK;    // stop once a day's end profile moves less than this
+    double EveryHours = 0.25;                // profile and outlet rows between the phase ends
+};
+
+// The days --until-periodic runs at most when --days does not say.
+inline constexpr int kPeriodicDaysLimit = 365;
+
+// A setting that cannot be used: the flag, its value as given, and what it would accept.
+class ECycleSetting : public Exception {
+public:
+    ECycleSetting(std::string flag, std::string value, std::string accepted);
+    std::string Flag;
+    std::string Value;
+    std::string Accepted;
+};
+
+// "pipe:0.1" or "slot:0.1x0.5", sizes in m above 0; throws ECycleSetting naming --other-inlet.
+TInletDevice ParseInletDevice(const std::string& text);
+
+// Throws ECycleSetting for a U-value below 0 (or not finite), an ambient outside −50 … 100 °C, no
+// day, a periodicity criterion not above 0, or a row interval not above 0.
+void CheckCycleSettings(const TCycleSettings& settings);

@@ -1,0 +1,38 @@
+#include "cycle/tank_walls.h"
+
+#include <cmath>
+#include <numbers>
+
+std::vector<double> NodeShares(std::int32_t nx)
+{
+    std::vector<double> shares(nx + 1, 1.0 / nx);
+    shares.front() = shares.back() = 0.5 / nx;
+    return shares;
+}
+
+TTankSurface SurfaceOf(const TTankShape& shape)
+{
+    TTankSurface surface;
+    surface.LidM2 = shape.VolumeM3 / shape.DepthM;
+    const double radius = std::sqrt(surface.LidM2 / std::numbers::pi);
+    surface.WallM2 = 2 * std::numbers::pi * radius * shape.DepthM;
+    return surface;
+}
+
+std::vector<double> LossRates(const TTankShape& shape, double uValue, bool withLidAndFloor)
+{
+    const TTankSurface surface = SurfaceOf(shape);
+    const std::vector<double> shares = NodeShares(shape.TankDivisions);
+    const std::int32_t nx = shape.TankDivisions;
+    std::vector<double> rates(nx + 1);
+    for (std::int32_t i = 0; i <= nx; ++i) {
+        // A slice's wall and water both scale with its share, so the wall alone gives every node
+        // the same rate and a uniform tank stays uniform.
+        double area = surface.WallM2 * shares[i];
+        // The lid over one end node and the floor under the other: the same area.
+        if (withLidAndFloor && (i == 0 || i == nx)) area += surface.LidM2;
+        const double volume = shape.VolumeM3 * shares[i];
+        rates[i] = uValue * area * 3600.0 / (kVolumetricHeatJPerM3K * volume);
+    }
+    return rates;
+}
