@@ -53,41 +53,49 @@ bool AdjustConvectively(double* theta, const std::vector<double>& shares, std::i
                         const TThetaScale& scale)
 {
     const TQuickOrder quick = QuickOrderOf(theta, nx, scale);
-    if (quick.Known) {
-        bool inverted = false;
-        for (std::int32_t k = 0; k < nx && !inverted; ++k) {
-            const double above = theta[FromTop(k, nx, nodeZeroOnTop)], below = theta[FromTop(k + 1, nx, nodeZeroOnTop)];
-            inverted = quick.HeavierIsSmallerTheta ? above < below : above > below;
-        }
-        // Not inverted in θ: no density can be inverted either (rounding to single keeps order).
-        if (!inverted) return false;
+    // Whether water of θ `above` is heavier than water of θ `below`.
+    const auto heavier = [&](double above, double below) {
+        if (quick.Known) return quick.HeavierIsSmallerTheta ? above < below : above > below;
+        return DensityOf(above, scale) > DensityOf(below, scale);
+    };
+    // Most steps have nothing to mix: one pass finds the first and the last inverted pair. Above
+    // the first the column is stable, so its nodes go on the stack of layers without being
+    // compared (a mixed layer below may still turn out lighter than them and take them in); below
+    // the last, mixing goes on only while the mixed layer is heavier than the node under it.
+    std::int32_t firstInverted = -1, lastInverted = -1;
+    for (std::int32_t k = 0; k < nx; ++k) {
+        if (!heavier(theta[FromTop(k, nx, nodeZeroOnTop)], theta[FromTop(k + 1, nx, nodeZeroOnTop)])) continue;
+        if (firstInverted < 0) firstInverted = k;
+        lastInverted = k;
     }
+    if (firstInverted < 0) return false;
+
     struct TBlock {
         std::int32_t First, Last;  // counted from the top
         long double Share, Heat;
-        double Mean() const { return static_cast<double>(Heat / Share); }
+        double Mean;
     };
-    std::vector<TBlock> blocks;
-    blocks.reserve(nx + 1);
-    bool mixed = false;
+    thread_local std::vector<TBlock> blocks;
+    blocks.clear();
     for (std::int32_t k = 0; k <= nx; ++k) {
         const std::int32_t i = FromTop(k, nx, nodeZeroOnTop);
-        blocks.push_back({k, k, shares[i], static_cast<long double>(shares[i]) * theta[i]});
-        while (blocks.size() >= 2) {
+        blocks.push_back({k, k, shares[i], static_cast<long double>(shares[i]) * theta[i], theta[i]});
+        bool merged = false;
+        while (k > firstInverted && blocks.size() >= 2) {
             const TBlock& lower = blocks.back();
             const TBlock& upper = blocks[blocks.size() - 2];
-            if (!(DensityOf(upper.Mean(), scale) > DensityOf(lower.Mean(), scale))) break;
-            TBlock merged{upper.First, lower.Last, upper.Share + lower.Share, upper.Heat + lower.Heat};
+            if (!heavier(upper.Mean, lower.Mean)) break;
+            const long double share = upper.Share + lower.Share, heat = upper.Heat + lower.Heat;
+            const TBlock both{upper.First, lower.Last, share, heat, static_cast<double>(heat / share)};
             blocks.pop_back();
-            blocks.back() = merged;
-            mixed = true;
+            blocks.back() = both;
+            merged = true;
         }
+        if (k > lastInverted + 1 && !merged) break;
     }
-    if (!mixed) return false;
     for (const TBlock& block : blocks) {
         if (block.First == block.Last) continue;
-        const double mean = block.Mean();
-        for (std::int32_t k = block.First; k <= block.Last; ++k) theta[FromTop(k, nx, nodeZeroOnTop)] = mean;
+        for (std::int32_t k = block.First; k <= block.Last; ++k) theta[FromTop(k, nx, nodeZeroOnTop)] = block.Mean;
     }
     return true;
 }

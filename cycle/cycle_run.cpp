@@ -84,7 +84,7 @@ public:
           plans_(PlanPhases(c, schedule)),
           nx_(c.Tank.TankDivisions),
           shares_(NodeShares(nx_)),
-          rates_(LossRates(c.Shape, settings.UValueWPerM2K)),
+          rates_(LossRates(c.Shape, settings.UValueWPerM2K, settings.LossThroughLidAndFloor)),
           ambientTheta_((settings.AmbientDegC - c.Scale.OffsetDegC) / c.Scale.SpanK),
           everySteps_(std::max<std::int64_t>(1, std::llround(settings.EveryHours / c.StepHours))),
           temperatures_(nx_ + 1),

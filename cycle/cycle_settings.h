@@ -26,6 +26,7 @@ struct TCycleSettings {
     std::optional<TInletDevice> OtherInlet;  // none: the case's own device at both ends
     double UValueWPerM2K = 0;                // wall, lid and floor; 0: no loss
     double AmbientDegC = 20;
+    bool LossThroughLidAndFloor = true;      // false: the wall alone (for checking against the closed form)
     std::optional<TStartProfile> Start;      // none: uniform at the case's initial temperature
     int Days = 1;                            // passes of the schedule; with UntilPeriodicK the most
     std::optional<double> UntilPeriodicK;    // stop once a day's end profile moves less than this
