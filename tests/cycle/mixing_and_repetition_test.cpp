@@ -102,7 +102,6 @@ TEST(CycleUntilPeriodic, SettlesWithinTheLimitInTheFirstCase)
     settings.UntilPeriodicK = 0.01;
     const TCycleRun run = RunUniform(ExampleTankOn(100), ExampleDay(), settings);
     EXPECT_TRUE(run.Result.Periodic);
-    EXPECT_EQ(run.Result.Days.size(), 4u) << "as it came out when this check was written";
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// What a cycle refuses before it runs, each with the line, the cell and what would be accepted:
+// the schedule, the start profile and the settings.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cycle/cycle_settings.h"
+#include "cycle/schedule_csv.h"
+#include "cycle/start_profile.h"
+
+namespace {
+
+struct TScheduleCase {
+    const char* Name;
+    const char* Text;
+    TScheduleFault Fault;
+    int Line;
+    int Cell;
+    const char* Says;  // the message, whole
+};
+
+void PrintTo(const TScheduleCase& c, std::ostream* os) { *os << c.Name; }
+
+class ScheduleRefused : public testing::TestWithParam<TScheduleCase> {};
+
+TEST_P(ScheduleRefused, NamesLineCellAndWhatIsAccepted)
+{
+    const TScheduleCase& c = GetParam();
+    try {
+        ParseScheduleCsv(c.Text);
+        FAIL() << "accepted";
+    } catch (const EScheduleFile& error) {
+        EXPECT_EQ(error.Fault, c.Fault);
+        EXPECT_EQ(error.Line, c.Line);
+        EXPECT_EQ(error.Cell, c.Cell);
+        EXPECT_EQ(error.Message(), c.Says);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSchedules, ScheduleRefused,
+    testing::Values(
+        TScheduleCase{"no_rows", "duration_h,direction,flow_m3_per_h,inlet_temp_degC\r\n\r\n", TScheduleFault::NoPhase, 3, 0,
+                      "line 3: no phase; accepted: one row per phase: duration_h,direction,flow_m3_per_h,inlet_temp_degC"},
+        TScheduleCase{"empty_file", "", TScheduleFault::NoPhase, 1, 0,
+                      "line 1: no phase; accepted: one row per phase: duration_h,direction,flow_m3_per_h,inlet_temp_degC"},
+        TScheduleCase{"zero_duration", "10,charge,2,45\n0,idle,,\n", TScheduleFault::DurationNotPositive, 2, 1,
+                      "line 2, cell 1: \"0\": a duration of 0 or less; accepted: a number of hours above 0"},
+        TScheduleCase{"negative_duration", "-6,idle,,\n", TScheduleFault::DurationNotPositive, 1, 1,
+                      "line 1, cell 1: \"-6\": a duration of 0 or less; accepted: a number of hours above 0"},
+        TScheduleCase{"duration_no_number", "6h,idle,,\n", TScheduleFault::NoDuration, 1, 1,
+                      "line 1, cell 1: \"6h\": no duration; accepted: a number of hours above 0"},
+        TScheduleCase{"flow_on_idle", "6,idle,2,\n", TScheduleFault::FlowOnIdle, 1, 3,
+                      "line 1, cell 3: \"2\": a flow or temperature on an idle row; accepted: an empty cell on an idle row"},
+        TScheduleCase{"temperature_on_idle", "6,idle,,20\n", TScheduleFault::FlowOnIdle, 1, 4,
+                      "line 1, cell 4: \"20\": a flow or temperature on an idle row; accepted: an empty cell on an idle row"},
+        TScheduleCase{"no_flow_on_charge", "10,charge,,45\n", TScheduleFault::NoFlow, 1, 3,
+                      "line 1, cell 3: no flow on a flow row; accepted: a flow in m³/h above 0"},
+        TScheduleCase{"zero_flow_on_discharge", "8,discharge,0,15\n", TScheduleFault::FlowNotPositive, 1, 3,
+                      "line 1, cell 3: \"0\": a flow of 0 or less; accepted: a flow in m³/h above 0"},
+        TScheduleCase{"unknown_direction", "10,charging,2,45\n", TScheduleFault::UnknownDirection, 1, 2,
+                      "line 1, cell 2: \"charging\": an unknown direction; accepted: charge, discharge or idle"},
+        TScheduleCase{"temperature_above_100", "10,charge,2,101\n", TScheduleFault::TemperatureOutOfRange, 1, 4,
+                      "line 1, cell 4: \"101\": an inlet temperature outside 0 … 100 °C; accepted: a temperature from 0 to 100 °C"},
+        TScheduleCase{"temperature_below_0", "10,charge,2,-0.5\n", TScheduleFault::TemperatureOutOfRange, 1, 4,
+                      "line 1, cell 4: \"-0.5\": an inlet temperature outside 0 … 100 °C; accepted: a temperature from 0 to 100 °C"},
+        TScheduleCase{"no_temperature", "10,charge,2\n", TScheduleFault::MissingCell, 1, 4,
+                      "line 1, cell 4: the row ends early; accepted: four cells duration_h,direction,flow_m3_per_h,inlet_temp_degC (idle: the last two empty)"},
+        TScheduleCase{"fifth_cell", "10,charge,2,45,x\n", TScheduleFault::CellBeyondRow, 1, 5,
+                      "line 1, cell 5: \"x\": a cell beyond inlet_temp_degC; accepted: nothing after the fourth cell"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ScheduleCsv, ReadsTheExampleDayWithHeaderBomAndCrLf)
+{
+    const TSchedule schedule = ParseScheduleCsv(
+        "\xEF\xBB\xBF" "duration_h,direction,flow_m3_per_h,inlet_temp_degC\r\n10,charge,2,45\r\n6,idle\r\n\r\n8, discharge ,2.5,15\r\n");
+    ASSERT_EQ(schedule.size(), 3u);
+    EXPECT_EQ(schedule[0].Direction, TDirection::Charge);
+    EXPECT_EQ(schedule[1].Direction, TDirection::Idle);
+    EXPECT_EQ(schedule[1].Line, 3);
+    EXPECT_EQ(schedule[2].Direction, TDirection::Discharge);
+    EXPECT_EQ(schedule[2].FlowM3PerH, 2.5);
+    EXPECT_EQ(schedule[2].Line, 5);
+}
+
+// A start profile read as fit reads a measurement: its latest row, heights rising.
+TMeasurements Measured(const char* text) { return ParseMeasurementCsv(text); }
+
+struct TStartCase {
+    const char* Name;
+    const char* Text;
+    TStartFault Fault;
+    int Line;
+    int Cell;
+};
+
+void PrintTo(const TStartCase& c, std::ostream* os) { *os << c.Name; }
+
+class StartProfileRefused : public testing::TestWithParam<TStartCase> {};
+
+// The example tank's water is 2.5 m deep: readings must come within 0.25 m of the floor and the lid.
+TEST_P(StartProfileRefused, NamesLineCellAndWhatIsAccepted)
+{
+    const TStartCase& c = GetParam();
+    try {
+        StartProfileOf(Measured(c.Text), 2.5);
+        FAIL() << "accepted";
+    } catch (const EStartProfile& error) {
+        EXPECT_EQ(error.Fault, c.Fault);
+        EXPECT_EQ(error.Line, c.Line);
+        EXPECT_EQ(error.Cell, c.Cell);
+        EXPECT_NE(error.Message().find("accepted: "), std::string::npos) << error.Message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadStarts, StartProfileRefused,
+    testing::Values(TStartCase{"upper_half_only", "time_h,1.3,2.4\n0,20,40\n", TStartFault::DoesNotSpanTheTank, 2, 0},
+                    TStartCase{"lower_half_only", "time_h,0.1,1.2\n0,20,40\n", TStartFault::DoesNotSpanTheTank, 2, 0},
+                    TStartCase{"spanned_earlier_not_at_the_end", "time_h,0.1,2.4\n0,20,40\n1,20,\n",
+                               TStartFault::DoesNotSpanTheTank, 3, 0},
+                    TStartCase{"sensor_above_the_water", "time_h,0.1,2.6\n0,20,40\n", TStartFault::HeightOutsideWater, 1, 3},
+                    TStartCase{"temperature_above_100", "time_h,0.1,2.4\n0,20,140\n", TStartFault::TemperatureOutOfRange, 2, 3}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(StartProfile, LatestRowBetweenReadingsLinearAndConstantBeyond)
+{
+    const TStartProfile profile = StartProfileOf(Measured("time_h,2.4,0.2,1.25\n0,1,1,1\n5,40,20,30\n"), 2.5);
+    EXPECT_EQ(profile.HeightsM, (std::vector<double>{0.2, 1.25, 2.4}));
+    const std::vector<double> at = TemperaturesAt(profile, {0.0, 0.2, 0.725, 1.25, 2.4, 2.5});
+    EXPECT_EQ(at, (std::vector<double>{20, 20, 25, 30, 40, 40}));
+}
+
+struct TSettingCase {
+    const char* Name;
+    TCycleSettings Settings;
+    const char* Flag;
+};
+
+void PrintTo(const TSettingCase& c, std::ostream* os) { *os << c.Name; }
+
+TCycleSettings With(void (*change)(TCycleSettings&))
+{
+    TCycleSettings settings;
+    change(settings);
+    return settings;
+}
+
+class CycleSettingRefused : public testing::TestWithParam<TSettingCase> {};
+
+TEST_P(CycleSettingRefused, NamesTheFlagAndWhatIsAccepted)
+{
+    try {
+        CheckCycleSettings(GetParam().Settings);
+        FAIL() << "accepted";
+    } catch (const ECycleSetting& error) {
+        EXPECT_EQ(error.Flag, GetParam().Flag);
+        EXPECT_NE(error.Message().find("accepted: "), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSettings, CycleSettingRefused,
+    testing::Values(TSettingCase{"negative_u_value", With([](TCycleSettings& s) { s.UValueWPerM2K = -0.1; }), "--u-value"},
+                    TSettingCase{"no_day", With([](TCycleSettings& s) { s.Days = 0; }), "--days"},
+                    TSettingCase{"zero_criterion", With([](TCycleSettings& s) { s.UntilPeriodicK = 0; }), "--until-periodic"},
+                    TSettingCase{"zero_interval", With([](TCycleSettings& s) { s.EveryHours = 0; }), "--every"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(InletDevice, PipeAndSlotAndWhatIsRefused)
+{
+    const TInletDevice pipe = ParseInletDevice("pipe:0.15");
+    EXPECT_EQ(pipe.InletType, 0);
+    EXPECT_EQ(pipe.InletSize, 0.15f);
+    const TInletDevice slot = ParseInletDevice("slot:0.1x0.5");
+    EXPECT_EQ(slot.InletType, 1);
+    EXPECT_EQ(slot.InletSize, 0.1f);
+    EXPECT_EQ(slot.WeirWidth, 0.5f);
+    for (const char* bad : {"pipe:", "pipe:0", "pipe:-1", "slot:0.1", "slot:0.1x", "slot:0x0.5", "tube:0.1", "0.1"})
+        EXPECT_THROW(ParseInletDevice(bad), ECycleSetting) << bad;
+}
+
+}  // namespace
