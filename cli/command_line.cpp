@@ -56,6 +56,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "sweep") return Only(TProgramMode::Sweep);
     if (argc > 1 && std::string_view(argv[1]) == "fit") return Only(TProgramMode::Fit);
+    if (argc > 1 && std::string_view(argv[1]) == "cycle") return Only(TProgramMode::Cycle);
 
     TCommandLine command;
     bool batch = false, check = false, version = false;
@@ -112,5 +113,5 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
 std::string UsageLine()
 {
     return "usage: thermocline [--desktop] [FOLDER | FILE] | --batch [--chart FILE.png] [--csv FILE.csv] [--report FILE.pdf] "
-           "[FOLDER] | --check [FOLDER] | sweep ... | fit ... | --help | --version";
+           "[FOLDER] | --check [FOLDER] | sweep ... | fit ... | cycle ... | --help | --version";
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 // Sweep: `thermocline sweep …`, whose own flags cli/sweep_command.h parses; Fit: `thermocline
-// fit …`, whose own flags cli/fit_command.h parses.
-enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep, Fit };
+// fit …`, whose own flags cli/fit_command.h parses; Cycle: `thermocline cycle …`, cli/cycle_command.h.
+enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep, Fit, Cycle };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;

@@ -87,6 +87,11 @@ std::string HelpText()
            "                  the diffusivity that makes the model match a measured charging test of\n"
            "                  the tank of ts.dat, with its 95 % interval; `thermocline fit --help`\n"
            "                  tells its flags.\n"
+           "  cycle SCHEDULE.csv\n"
+           "                  the tank of ts.dat through a day of charge, standing and discharge phases\n"
+           "                  with heat losses, repeated for days or until it settles; per phase and per\n"
+           "                  day the heat in, out, usable and lost and the heat balance; `thermocline\n"
+           "                  cycle --help` tells its flags.\n"
            "  --help          this text.\n"
            "  --version       the program's version.\n"
            "\n"
@@ -99,6 +104,9 @@ std::string HelpText()
            "Exit status of fit: 0 fitted, 1 the case cannot be fitted, 3 a file could not be\n"
            "written, 64 bad flags, 65 a measurement file that cannot be used, 130 or 143 cancelled by\n"
            "SIGINT or SIGTERM.\n"
+           "Exit status of cycle: 0 done, 1 the case cannot carry a cycle or the run faulted, 3 a file\n"
+           "could not be written, 64 bad flags, 65 a schedule or start profile that cannot be used, 130\n"
+           "or 143 cancelled by SIGINT or SIGTERM.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n" +
            TsDatHelp() + GlossaryHelp();
 }

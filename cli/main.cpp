@@ -12,6 +12,7 @@
 #include "cli/check_mode.h"
 #include "cli/exit_status.h"
 #include "cli/command_line.h"
+#include "cli/cycle_command.h"
 #include "cli/fit_command.h"
 #include "cli/sweep_command.h"
 #include "cli/desktop_folder.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
         return RunSweepCommand(argc, argv);
     case TProgramMode::Fit:
         return RunFitCommand(argc, argv);
+    case TProgramMode::Cycle:
+        return RunCycleCommand(argc, argv);
     case TProgramMode::BadUsage:
         if (!command.Problem.empty()) std::cerr << "thermocline: " << command.Problem << std::endl;
         std::cerr << UsageLine() << std::endl;

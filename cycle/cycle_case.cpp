@@ -1,5 +1,8 @@
 #include "cycle/cycle_case.h"
 
+#include <charconv>
+
+#include "files/printf_text.h"
 #include "model/water_density.h"
 
 namespace {
@@ -13,6 +16,16 @@ const char* Describe(TCaseFault fault)
     case TCaseFault::NoTimeStep: return "the case has no time divisions";
     }
     return "";
+}
+
+// A single-precision input as the decimal its user typed (2.4, not 2.4000001), for metres and
+// cubic metres that outputs show.
+double AsTyped(float value)
+{
+    const std::string text = RoundTripText(value);
+    double typed = 0;
+    std::from_chars(text.data(), text.data() + text.size(), typed);
+    return typed;
 }
 
 }  // namespace
@@ -35,6 +48,6 @@ TCycleCase MakeCycleCase(const TTankParameters& tank, const TCycleSettings& sett
     c.LimitTheta = (double(tank.LimitTemp) - double(tank.InitialTemp)) / c.Scale.SpanK;
     c.StepHours = double(tank.TankVolume) / double(tank.FlowRate) / tank.TimeDivisions;
     c.InletEndOnTop = InletEndIsTop(tank);
-    c.Shape = {double(tank.TankVolume), double(tank.WaterDepth), tank.TankDivisions, c.InletEndOnTop};
+    c.Shape = {AsTyped(tank.TankVolume), AsTyped(tank.WaterDepth), tank.TankDivisions, c.InletEndOnTop};
     return c;
 }

@@ -90,7 +90,7 @@ public:
           temperatures_(nx_ + 1),
           thetas_(nx_ + 1)
     {
-        result_.FullChargeKWh = kVolumetricHeatJPerM3K * c.Shape.VolumeM3 * std::fabs(c.Scale.SpanK) / 3.6e6;
+        result_.FullChargeKWh = FullChargeKWh(c);
     }
 
     TCycleResult Run(std::vector<double> theta, std::vector<double>* endTheta)
@@ -342,13 +342,18 @@ private:
 
 }  // namespace
 
+double FullChargeKWh(const TCycleCase& c)
+{
+    return kVolumetricHeatJPerM3K * c.Shape.VolumeM3 * std::fabs(c.Scale.SpanK) / 3.6e6;
+}
+
 std::vector<double> NodeHeightsM(const TCycleCase& c)
 {
     std::vector<double> heights(c.Tank.TankDivisions + 1);
     const double depth = c.Shape.DepthM;
     for (std::int32_t i = 0; i <= c.Tank.TankDivisions; ++i) {
-        const double fromInlet = depth * i / c.Tank.TankDivisions;
-        heights[i] = c.InletEndOnTop ? depth - fromInlet : fromInlet;
+        const std::int32_t fromFloor = c.InletEndOnTop ? c.Tank.TankDivisions - i : i;
+        heights[i] = depth * fromFloor / c.Tank.TankDivisions;
     }
     return heights;
 }

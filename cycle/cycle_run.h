@@ -37,6 +37,9 @@ struct TCycleSink {
     std::function<void(const TDayTally&)> OnDayEnd;
 };
 
+// ρ·c·V·|inlet − initial| of the case in kWh: the heat of a full charge, the unit of the tallies.
+double FullChargeKWh(const TCycleCase& cycleCase);
+
 // Height above the floor of node i, m: the inlet end at the top when it is the top.
 std::vector<double> NodeHeightsM(const TCycleCase& cycleCase);
 

@@ -49,10 +49,11 @@ TEST_P(CycleHeatBalance, ResidualPerPhaseAndPerDay)
 }
 
 // Standing (phase 2) conserves to rounding on every grid, losses or not. The flow phases' residuals
-// come from the mixing law (the layer's edge node is held at the layer's temperature, and the half
-// of its slice beyond the layer gains heat that no flux brought): below 1e-3 of a full charge and
-// not shrinking with the grid (250 nodes: charge +8.7e-4, discharge +5.4e-4, day +1.4e-3; 500:
-// −6.6e-4, +7.7e-4, +1.1e-4; 1000, examples/ts.dat's grid: −1.07e-3, +8.7e-4, −2.0e-4).
+// have two parts: the diffusion across the layer's edge, which the column receives and the law
+// does not take from the layer (proportional to the diffusivity, the same on every grid), and the
+// scheme's own first-order part (below). With the example's diffusivity they partly cancel, below
+// 1e-3 of a full charge (250 nodes: charge +8.7e-4, discharge +5.4e-4, day +1.4e-3; 500: −6.6e-4,
+// +7.7e-4, +1.1e-4; 1000, examples/ts.dat's grid: −1.07e-3, +8.7e-4, −2.0e-4).
 INSTANTIATE_TEST_SUITE_P(
     ExampleDay, CycleHeatBalance,
     testing::Values(TBalanceCase{"grid_250_no_loss", 250, 0, {1.5e-3, 1e-11, 1.5e-3}, 2e-3},
@@ -60,5 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TBalanceCase{"grid_250_losses", 250, 0.5, {1.5e-3, 1e-11, 1.5e-3}, 2e-3},
                     TBalanceCase{"grid_500_losses", 500, 0.5, {1.5e-3, 1e-11, 1.5e-3}, 5e-4}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// At a tenth of the example's diffusivity the edge's diffusion is small and the charge's residual is
+// the scheme's: first order in the spacing, it falls from +8.3e-3 on 250 nodes to +1.3e-3 on 1000.
+TEST(CycleHeatBalance, SchemePartShrinksAsTheGridIsRefined)
+{
+    double residuals[2] = {};
+    int g = 0;
+    for (const int nodes : {250, 1000}) {
+        TTankParameters tank = ExampleTankOn(nodes);
+        tank.Diffusivity = 0.00005f;
+        residuals[g++] = RunUniform(tank, {ExampleDay()[0]}, {}).Result.Phases[0].Heat.Residual();
+    }
+    EXPECT_GT(residuals[0], 0);
+    EXPECT_GT(residuals[1], 0);
+    EXPECT_LT(residuals[1], residuals[0] / 3) << "a quarter of the spacing: a fourth of the residual, give or take";
+}
 
 }  // namespace

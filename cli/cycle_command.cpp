@@ -1,0 +1,190 @@
+#include "cli/cycle_command.h"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+#include <QApplication>
+
+#include "cli/exit_status.h"
+#include "cli/headless_process.h"
+#include "cli/stop_request.h"
+#include "cycle/cycle_outputs.h"
+#include "cycle/cycle_run.h"
+#include "cycle/schedule_csv.h"
+#include "cycle/start_profile.h"
+#include "files/atomic_text_file.h"
+#include "fit/diffusivity_fit.h"
+#include "fit/fit_case.h"
+#include "wording/fit_fault_wording.h"
+#include "wording/ui_language.h"
+
+namespace {
+
+struct TCycleFlags {
+    std::string Schedule;
+    std::string Base;
+    std::string OtherInlet;
+    double UValue = 0;
+    double Ambient = 20;
+    std::string Start;
+    int Days = 1;
+    bool DaysGiven = false;
+    double UntilPeriodic = 0;
+    bool Periodic = false;
+    std::string Profile;
+    double Every = 0.25;
+    std::string Outlet;
+};
+
+int Complain(int status, const std::string& what)
+{
+    std::cerr << "thermocline cycle: " << what << std::endl;
+    return status;
+}
+
+// The settings the flags give; throws ECycleSetting for one that cannot be used.
+TCycleSettings SettingsOf(const TCycleFlags& flags)
+{
+    TCycleSettings settings;
+    if (!flags.OtherInlet.empty()) settings.OtherInlet = ParseInletDevice(flags.OtherInlet);
+    settings.UValueWPerM2K = flags.UValue;
+    settings.AmbientDegC = flags.Ambient;
+    settings.EveryHours = flags.Every;
+    if (flags.Periodic) {
+        settings.UntilPeriodicK = flags.UntilPeriodic;
+        settings.Days = flags.DaysGiven ? flags.Days : kPeriodicDaysLimit;
+    } else {
+        settings.Days = flags.Days;
+    }
+    CheckCycleSettings(settings);
+    return settings;
+}
+
+int Cycle(const TCycleFlags& flags)
+{
+    const std::filesystem::path folder = flags.Base.empty() ? "." : flags.Base;
+    if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
+        return Complain(exit_status::kUsage, "--base " + flags.Base + ": no such folder");
+
+    // In Japanese the words about a case or a measurement file need the translations.
+    std::unique_ptr<QApplication> translating;
+    if (UiLanguage() == TUiLanguage::Japanese) {
+        translating = OffscreenApplication();
+        InstallUiTranslations(*translating);
+    }
+
+    TCycleSettings settings;
+    try {
+        settings = SettingsOf(flags);
+    } catch (const ECycleSetting& error) {
+        return Complain(exit_status::kUsage, error.Message());
+    }
+    TSchedule schedule;
+    try {
+        schedule = ReadScheduleFile(flags.Schedule);
+    } catch (const EScheduleFile& error) {
+        return Complain(exit_status::kDataError, flags.Schedule + ": " + error.Message());
+    }
+    TCycleCase cycleCase;
+    try {
+        const TFitCase loaded = LoadFitCase(folder);
+        cycleCase = MakeCycleCase(loaded.Read, settings);
+    } catch (const EFitCase& error) {
+        return Complain(exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+    } catch (const ECycleCase& error) {
+        return Complain(exit_status::kCaseUnfit, error.Message());
+    } catch (const EMathError& error) {
+        return Complain(exit_status::kRunError, error.Message());
+    }
+    if (!flags.Start.empty()) {
+        try {
+            settings.Start = StartProfileOf(ReadMeasurementFile(flags.Start), cycleCase.Shape.DepthM);
+        } catch (const EMeasurementFile& error) {
+            return Complain(exit_status::kDataError, flags.Start + ": " + MeasurementFileWords(error).toStdString());
+        } catch (const EStartProfile& error) {
+            return Complain(exit_status::kDataError, flags.Start + ": " + error.Message());
+        }
+    }
+
+    TStopRequest stop;
+    std::optional<TProfileTable> profile;
+    if (!flags.Profile.empty()) profile.emplace(NodeHeightsM(cycleCase));
+    std::optional<TOutletTable> outlet;
+    if (!flags.Outlet.empty()) outlet.emplace();
+    double fullChargeKWh = 0;
+    TCycleSink sink;
+    sink.OnSample = [&](const TCycleSample& sample) {
+        if (profile) profile->Add(sample);
+        if (outlet) outlet->Add(sample);
+    };
+    sink.OnPhaseEnd = [&](const TPhaseTally& phase) { std::cout << PhaseLines(phase, fullChargeKWh) << std::flush; };
+    sink.OnDayEnd = [&](const TDayTally& day) { std::cout << DayLines(day, fullChargeKWh) << std::flush; };
+
+    fullChargeKWh = FullChargeKWh(cycleCase);
+    std::cout << "schedule: " << flags.Schedule << "\n" << CycleHeaderLines(cycleCase, settings, fullChargeKWh) << std::flush;
+    TCycleResult result;
+    try {
+        result = RunCycle(cycleCase, schedule, settings, sink, stop.Token());
+    } catch (const EMathError& error) {
+        return Complain(exit_status::kRunError, error.Message() + " (in step " + std::to_string(error.Step()) +
+                                                    " of a phase; nothing written)");
+    }
+    stop.EndWatch();
+    if (result.Stopped) return Complain(exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
+    if (settings.UntilPeriodicK) std::cout << PeriodicLine(result, *settings.UntilPeriodicK);
+    std::cout << std::flush;
+
+    int status = exit_status::kDone;
+    if (profile && !ReplaceTextFile(flags.Profile, profile->Text(), nullptr))
+        status = Complain(exit_status::kFileNotWritten, flags.Profile + " could not be written.");
+    if (outlet && !ReplaceTextFile(flags.Outlet, outlet->Text(), nullptr))
+        status = Complain(exit_status::kFileNotWritten, flags.Outlet + " could not be written.");
+    return status;
+}
+
+}  // namespace
+
+int RunCycleCommand(int argc, char** argv)
+{
+    TCycleFlags flags;
+    CLI::App app("Runs the tank of the case in this folder (ts.dat, read as the window would read it) through an\n"
+                 "operating cycle: SCHEDULE.csv has one row per phase, duration_h,direction,flow_m3_per_h,\n"
+                 "inlet_temp_degC, with direction charge (in through the case's inlet), discharge (in at the\n"
+                 "other end) or idle (no flow, the last two cells empty). The schedule is one day; it repeats\n"
+                 "for --days or until the day's end profile settles. Prints per phase and per day the heat in,\n"
+                 "out, usable and lost, the heat stored and the heat balance's residual as key: value lines.",
+                 "thermocline cycle");
+    app.add_option("SCHEDULE.csv", flags.Schedule, "the phases of one day")->required();
+    app.add_option("--base", flags.Base, "the case folder whose ts.dat describes the tank (default: the current folder)");
+    app.add_option("--other-inlet", flags.OtherInlet,
+                   "the device at the other end: pipe:DIAMETER or slot:HEIGHTxWIDTH in m (default: the case's own)");
+    app.add_option("--u-value", flags.UValue, "heat loss of wall, lid and floor in W/(m²K) (default: 0, no loss)");
+    app.add_option("--ambient", flags.Ambient, "the ambient temperature in °C (default: 20)");
+    app.add_option("--start", flags.Start,
+                   "start from the profile of FILE.csv, in the format fit reads (its latest row); default: uniform at the\n"
+                   "case's initial temperature");
+    CLI::Option* days = app.add_option("--days", flags.Days, "passes of the schedule (default 1; with --until-periodic the most, default 365)");
+    CLI::Option* periodic = app.add_option("--until-periodic", flags.UntilPeriodic,
+                                           "repeat until a day's end profile changes by less than K kelvin");
+    app.add_option("-o,--output", flags.Profile,
+                   "write the profile as CSV: time_h and one column per node headed by its height in m, °C (the\n"
+                   "format fit reads)");
+    app.add_option("--every", flags.Every, "hours between the profile and outlet rows (default 0.25), besides each phase's start and end");
+    app.add_option("--outlet", flags.Outlet, "write the outlet's temperature, the flow and the direction as CSV");
+    app.footer("Exit status: 0 done, 1 the case cannot carry a cycle or the run faulted, 3 a file could not be\n"
+               "written, 64 bad flags, 65 a schedule or start profile that cannot be used (line, cell and what\n"
+               "would be accepted), 130 or 143 cancelled by SIGINT or SIGTERM (nothing written).");
+    try {
+        app.parse(argc - 1, argv + 1);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return exit_status::kDone;
+    } catch (const CLI::ParseError& error) {
+        return Complain(exit_status::kUsage, error.what());
+    }
+    flags.Periodic = periodic->count() > 0;
+    flags.DaysGiven = days->count() > 0;
+    return Cycle(flags);
+}

@@ -1,0 +1,176 @@
+// `thermocline cycle` as a separate process: the example day against its golden output, the tables
+// it is asked for, every bad input refused with its line, cell and what would be accepted and no
+// file written, and SIGINT or SIGTERM.
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+
+namespace {
+
+// The tank of examples/ts.dat on a coarse grid: 100 tank and 600 time divisions (a 1 min step).
+const std::string kCoarseExample = "0 100 600\r\n15.000000 45.000000 25.000000 2.000000\r\n"
+                                   "20.000000 2.500000 0.100000 1.000000\r\n0.000500\r\n";
+const std::string kExampleDay = "duration_h,direction,flow_m3_per_h,inlet_temp_degC\n10,charge,2,45\n6,idle,,\n8,discharge,2,15\n";
+
+std::vector<std::string> CsvLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+bool CatchesSignal(qint64 pid, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) != 0) continue;
+        unsigned long long caught = 0;
+        std::istringstream(line.substr(7)) >> std::hex >> caught;
+        return (caught >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The example day (tests/golden/cycle/README.md), run from the source folder as the README's
+// command is.
+TEST(CycleCommand, ExampleDayIsTheGoldenOne)
+{
+    const TProgramRun run = RunProgram(THERMOCLINE_SOURCE_DIR, {"cycle", "tests/golden/cycle/cycle.csv", "--base", "tests/golden/cycle",
+                                                                "--u-value", "0.5", "--ambient", "20"});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    EXPECT_EQ(run.OutBytes, ReadGolden(THERMOCLINE_GOLDEN_DIR "/cycle/stdout.txt"));
+    EXPECT_EQ(run.ErrBytes, "");
+}
+
+// The profile table reads back as fit reads a measurement: a row at the start, every --every hours
+// and at each phase's end, one column per node from the floor up.
+TEST(CycleCommand, WritesTheTablesItIsAskedFor)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("cycle.csv", kExampleDay);
+    const TProgramRun run = RunProgram(folder.Path(), {"cycle", "cycle.csv", "-o", "profile.csv", "--every", "3", "--outlet", "outlet.csv"});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    const std::vector<std::string> profile = CsvLines(folder.Read("profile.csv"));
+    // 0, 3, 6, … 24 h, and the phase ends at 10 and 16 h between them.
+    ASSERT_EQ(profile.size(), 1u + 9u + 2u);
+    EXPECT_EQ(profile[0].rfind("time_h,0,0.025,0.05,", 0), 0u) << profile[0].substr(0, 40);
+    EXPECT_EQ(profile[0].substr(profile[0].size() - 10), ",2.475,2.5");
+    EXPECT_EQ(profile[1].rfind("0.0000,15.0000,15.0000,", 0), 0u);
+    EXPECT_EQ(profile[4].rfind("9.0000,", 0), 0u);
+    EXPECT_EQ(profile[5].rfind("10.0000,", 0), 0u);
+    EXPECT_EQ(profile[8].rfind("16.0000,", 0), 0u);
+    EXPECT_EQ(profile.back().rfind("24.0000,", 0), 0u);
+    const std::vector<std::string> outlet = CsvLines(folder.Read("outlet.csv"));
+    EXPECT_EQ(outlet[0], "time_h,outlet_degC,flow_m3_per_h,direction");
+    EXPECT_EQ(outlet[1], "0.0000,15.0000,2,charge");
+    EXPECT_NE(std::find(outlet.begin(), outlet.end(), "10.0000,,0,idle"), outlet.end());
+}
+
+struct TRefusal {
+    const char* Name;
+    const char* Schedule;
+    QStringList Flags;
+    const char* StartFile;  // written as start.csv where not null
+    int ExitCode;
+    const char* Says;  // stderr's one line
+};
+
+void PrintTo(const TRefusal& c, std::ostream* os) { *os << c.Name; }
+
+class CycleCommandRefuses : public testing::TestWithParam<TRefusal> {};
+
+TEST_P(CycleCommandRefuses, WithLineCellAndWhatIsAcceptedAndWritesNothing)
+{
+    const TRefusal& c = GetParam();
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("cycle.csv", c.Schedule);
+    if (c.StartFile) folder.Write("start.csv", c.StartFile);
+    QStringList arguments{"cycle", "cycle.csv", "-o", "profile.csv", "--outlet", "outlet.csv"};
+    arguments += c.Flags;
+    const TProgramRun run = RunProgram(folder.Path(), arguments);
+    EXPECT_EQ(run.ExitCode, c.ExitCode);
+    ASSERT_EQ(run.Err.size(), 1u) << run.ErrBytes;
+    EXPECT_EQ(run.Err[0], c.Says);
+    EXPECT_FALSE(folder.Has("profile.csv"));
+    EXPECT_FALSE(folder.Has("outlet.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, CycleCommandRefuses,
+    testing::Values(
+        TRefusal{"no_rows", "duration_h,direction,flow_m3_per_h,inlet_temp_degC\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 2: no phase; accepted: one row per phase: "
+                 "duration_h,direction,flow_m3_per_h,inlet_temp_degC"},
+        TRefusal{"zero_duration", "10,charge,2,45\n0,idle,,\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 2, cell 1: \"0\": a duration of 0 or less; accepted: a number of hours above 0"},
+        TRefusal{"negative_duration", "-1,charge,2,45\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 1, cell 1: \"-1\": a duration of 0 or less; accepted: a number of hours above 0"},
+        TRefusal{"flow_on_idle", "6,idle,2,\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 1, cell 3: \"2\": a flow or temperature on an idle row; accepted: an empty "
+                 "cell on an idle row"},
+        TRefusal{"no_flow_on_charge", "10,charge,,45\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 1, cell 3: no flow on a flow row; accepted: a flow in m³/h above 0"},
+        TRefusal{"unknown_direction", "10,fill,2,45\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 1, cell 2: \"fill\": an unknown direction; accepted: charge, discharge or idle"},
+        TRefusal{"temperature_out_of_range", "10,charge,2,120\n", {}, nullptr, 65,
+                 "thermocline cycle: cycle.csv: line 1, cell 4: \"120\": an inlet temperature outside 0 … 100 °C; accepted: a "
+                 "temperature from 0 to 100 °C"},
+        TRefusal{"start_does_not_span", "10,charge,2,45\n", {"--start", "start.csv"}, "time_h,1.0,2.4\n0,20,40\n", 65,
+                 "thermocline cycle: start.csv: line 2: the readings do not span the tank; accepted: readings at or below "
+                 "0.250 m and at or above 2.250 m"},
+        TRefusal{"negative_u_value", "10,charge,2,45\n", {"--u-value", "-1"}, nullptr, 64,
+                 "thermocline cycle: --u-value -1: accepted: a U-value of 0 W/m²K or more"},
+        TRefusal{"other_inlet_without_size", "10,charge,2,45\n", {"--other-inlet", "slot:0.1"}, nullptr, 64,
+                 "thermocline cycle: --other-inlet slot:0.1: accepted: pipe:DIAMETER or slot:HEIGHTxWIDTH, in m above 0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// SIGINT or SIGTERM end the cycle after its current step: nothing written, exit 128 + the signal.
+// A year on 1000 nodes takes far longer than the program's start up to its handler.
+struct TStopSignal {
+    const char* Name;
+    int Signal;
+    int ExitCode;
+};
+
+class CycleCommandStops : public testing::TestWithParam<TStopSignal> {};
+
+TEST_P(CycleCommandStops, WritesNothing)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", "0 1000 6000\r\n15.000000 45.000000 25.000000 2.000000\r\n"
+                           "20.000000 2.500000 0.100000 1.000000\r\n0.000500\r\n");
+    folder.Write("cycle.csv", kExampleDay);
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
+    program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"cycle", "cycle.csv", "--days", "365", "-o", "profile.csv", "--outlet", "outlet.csv"});
+    ASSERT_TRUE(program.waitForStarted());
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!CatchesSignal(program.processId(), GetParam().Signal) && std::chrono::steady_clock::now() < giveUp)
+        QThread::msleep(10);
+    ASSERT_TRUE(CatchesSignal(program.processId(), GetParam().Signal)) << "the cycle never put its handler in place";
+    ::kill(static_cast<pid_t>(program.processId()), GetParam().Signal);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the cycle stops itself; the signal does not end it";
+    EXPECT_EQ(program.exitCode(), GetParam().ExitCode);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "thermocline cycle: cancelled; nothing written\n");
+    EXPECT_FALSE(folder.Has("profile.csv"));
+    EXPECT_FALSE(folder.Has("outlet.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CycleCommandStops,
+                         testing::Values(TStopSignal{"Interrupt", SIGINT, 130}, TStopSignal{"Terminate", SIGTERM, 143}),
+                         [](const auto& info) { return std::string(info.param.Name); });
