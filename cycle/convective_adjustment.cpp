@@ -58,44 +58,65 @@ bool AdjustConvectively(double* theta, const std::vector<double>& shares, std::i
         if (quick.Known) return quick.HeavierIsSmallerTheta ? above < below : above > below;
         return DensityOf(above, scale) > DensityOf(below, scale);
     };
-    // Most steps have nothing to mix: one pass finds the first and the last inverted pair. Above
-    // the first the column is stable, so its nodes go on the stack of layers without being
-    // compared (a mixed layer below may still turn out lighter than them and take them in); below
-    // the last, mixing goes on only while the mixed layer is heavier than the node under it.
-    std::int32_t firstInverted = -1, lastInverted = -1;
-    for (std::int32_t k = 0; k < nx; ++k) {
-        if (!heavier(theta[FromTop(k, nx, nodeZeroOnTop)], theta[FromTop(k + 1, nx, nodeZeroOnTop)])) continue;
-        if (firstInverted < 0) firstInverted = k;
-        lastInverted = k;
-    }
-    if (firstInverted < 0) return false;
+    const auto node = [&](std::int32_t k) { return FromTop(k, nx, nodeZeroOnTop); };
 
-    struct TBlock {
-        std::int32_t First, Last;  // counted from the top
+    // Layers counted from the top: a run of nodes mixed to one mean.
+    struct TLayer {
+        std::int32_t First, Last;
         long double Share, Heat;
         double Mean;
     };
-    thread_local std::vector<TBlock> blocks;
-    blocks.clear();
-    for (std::int32_t k = 0; k <= nx; ++k) {
-        const std::int32_t i = FromTop(k, nx, nodeZeroOnTop);
-        blocks.push_back({k, k, shares[i], static_cast<long double>(shares[i]) * theta[i], theta[i]});
-        bool merged = false;
-        while (k > firstInverted && blocks.size() >= 2) {
-            const TBlock& lower = blocks.back();
-            const TBlock& upper = blocks[blocks.size() - 2];
-            if (!heavier(upper.Mean, lower.Mean)) break;
-            const long double share = upper.Share + lower.Share, heat = upper.Heat + lower.Heat;
-            const TBlock both{upper.First, lower.Last, share, heat, static_cast<double>(heat / share)};
-            blocks.pop_back();
-            blocks.back() = both;
-            merged = true;
+    thread_local std::vector<TLayer> layers;
+    // Nodes of the same θ from k down (or up): the mixing layer and every layer mixed before are
+    // such runs, and one comparison serves the whole run.
+    const auto run = [&](std::int32_t k, int direction) {
+        const double value = theta[node(k)];
+        long double share = shares[node(k)];
+        std::int32_t end = k;
+        while (end + direction >= 0 && end + direction <= nx && theta[node(end + direction)] == value)
+            end += direction, share += shares[node(end)];
+        return TLayer{std::min(k, end), std::max(k, end), share, share * value, value};
+    };
+    const auto join = [](const TLayer& upper, const TLayer& lower) {
+        const long double share = upper.Share + lower.Share, heat = upper.Heat + lower.Heat;
+        return TLayer{upper.First, lower.Last, share, heat, static_cast<double>(heat / share)};
+    };
+
+    // Most of the column is stable in most steps: only the stretches from an inverted pair on are
+    // mixed, each until its mixed layer is no heavier than the node below it. A mixed layer may
+    // turn out lighter than the nodes above where its stretch began and take them in, one by one.
+    bool mixed = false;
+    std::int32_t k = 0;
+    while (k < nx) {
+        if (!heavier(theta[node(k)], theta[node(k + 1)])) {
+            ++k;
+            continue;
         }
-        if (k > lastInverted + 1 && !merged) break;
+        mixed = true;
+        layers.assign(1, run(k, -1));
+        std::int32_t j = k;
+        while (true) {
+            layers.push_back(run(j + 1, +1));
+            j = layers.back().Last;
+            while (true) {
+                if (layers.size() >= 2 && heavier(layers[layers.size() - 2].Mean, layers.back().Mean)) {
+                    const TLayer both = join(layers[layers.size() - 2], layers.back());
+                    layers.pop_back();
+                    layers.back() = both;
+                    continue;
+                }
+                const std::int32_t above = layers.front().First - 1;
+                if (layers.size() == 1 && above >= 0 && heavier(theta[node(above)], layers.front().Mean)) {
+                    layers.front() = join(run(above, -1), layers.front());
+                    continue;
+                }
+                break;
+            }
+            if (j == nx || !heavier(layers.back().Mean, theta[node(j + 1)])) break;
+        }
+        for (const TLayer& layer : layers)
+            for (std::int32_t m = layer.First; m <= layer.Last; ++m) theta[node(m)] = layer.Mean;
+        k = j + 1;
     }
-    for (const TBlock& block : blocks) {
-        if (block.First == block.Last) continue;
-        for (std::int32_t k = block.First; k <= block.Last; ++k) theta[FromTop(k, nx, nodeZeroOnTop)] = block.Mean;
-    }
-    return true;
+    return mixed;
 }

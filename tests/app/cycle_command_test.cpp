@@ -79,6 +79,37 @@ TEST(CycleCommand, WritesTheTablesItIsAskedFor)
     EXPECT_NE(std::find(outlet.begin(), outlet.end(), "10.0000,,0,idle"), outlet.end());
 }
 
+std::string Value(const std::vector<std::string>& lines, const std::string& key, int occurrence)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(key + ": ", 0) == 0 && occurrence-- == 0) return line.substr(key.size() + 2);
+    ADD_FAILURE() << "no " << key;
+    return "";
+}
+
+// A cycle's -o is a start: the second of two days run one after the other, the first day's end
+// read back from its profile table (to the table's 0.0001 °C), is the second of two days run at
+// once.
+TEST(CycleCommand, AnEarlierCyclesProfileIsAStart)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("cycle.csv", kExampleDay);
+    const QStringList losing{"--u-value", "1", "--ambient", "20"};
+    const TProgramRun both = RunProgram(folder.Path(), QStringList{"cycle", "cycle.csv", "--days", "2"} + losing);
+    const TProgramRun first = RunProgram(folder.Path(), QStringList{"cycle", "cycle.csv", "-o", "day1.csv"} + losing);
+    const TProgramRun second = RunProgram(folder.Path(), QStringList{"cycle", "cycle.csv", "--start", "day1.csv"} + losing);
+    ASSERT_EQ(both.ExitCode, 0) << both.ErrBytes;
+    ASSERT_EQ(first.ExitCode, 0) << first.ErrBytes;
+    ASSERT_EQ(second.ExitCode, 0) << second.ErrBytes;
+    // The heat keys come in every phase's block and in the day's: phase 3 of day 2 is their 7th
+    // block in the double run (after day 1's three phases and total, and two phases), the 3rd in
+    // the chained one.
+    for (const char* key : {"heat_out_kWh", "usable_heat_kWh", "losses_kWh", "stored_end_kWh"})
+        EXPECT_NEAR(std::stod(Value(second.Out, key, 2)), std::stod(Value(both.Out, key, 6)), 0.002) << key;
+    EXPECT_NEAR(std::stod(Value(second.Out, "outlet_first_degC", 1)), std::stod(Value(both.Out, "outlet_first_degC", 3)), 0.001);
+}
+
 struct TRefusal {
     const char* Name;
     const char* Schedule;
