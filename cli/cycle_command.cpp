@@ -17,6 +17,7 @@
 #include "files/atomic_text_file.h"
 #include "fit/diffusivity_fit.h"
 #include "fit/fit_case.h"
+#include "wording/cycle_fault_wording.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/ui_language.h"
 
@@ -79,13 +80,13 @@ int Cycle(const TCycleFlags& flags)
     try {
         settings = SettingsOf(flags);
     } catch (const ECycleSetting& error) {
-        return Complain(exit_status::kUsage, error.Message());
+        return Complain(exit_status::kUsage, CycleSettingWords(error).toStdString());
     }
     TSchedule schedule;
     try {
         schedule = ReadScheduleFile(flags.Schedule);
     } catch (const EScheduleFile& error) {
-        return Complain(exit_status::kDataError, flags.Schedule + ": " + error.Message());
+        return Complain(exit_status::kDataError, flags.Schedule + ": " + ScheduleFileWords(error).toStdString());
     }
     TCycleCase cycleCase;
     try {
@@ -94,7 +95,7 @@ int Cycle(const TCycleFlags& flags)
     } catch (const EFitCase& error) {
         return Complain(exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
     } catch (const ECycleCase& error) {
-        return Complain(exit_status::kCaseUnfit, error.Message());
+        return Complain(exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const EMathError& error) {
         return Complain(exit_status::kRunError, error.Message());
     }
@@ -104,7 +105,7 @@ int Cycle(const TCycleFlags& flags)
         } catch (const EMeasurementFile& error) {
             return Complain(exit_status::kDataError, flags.Start + ": " + MeasurementFileWords(error).toStdString());
         } catch (const EStartProfile& error) {
-            return Complain(exit_status::kDataError, flags.Start + ": " + error.Message());
+            return Complain(exit_status::kDataError, flags.Start + ": " + StartProfileWords(error).toStdString());
         }
     }
 
@@ -119,7 +120,14 @@ int Cycle(const TCycleFlags& flags)
         if (profile) profile->Add(sample);
         if (outlet) outlet->Add(sample);
     };
-    sink.OnPhaseEnd = [&](const TPhaseTally& phase) { std::cout << PhaseLines(phase, fullChargeKWh) << std::flush; };
+    // The phase a fault comes from is the one after the last that ended.
+    int faultDay = 1, faultPhase = 1;
+    sink.OnPhaseEnd = [&](const TPhaseTally& phase) {
+        std::cout << PhaseLines(phase, fullChargeKWh) << std::flush;
+        const bool dayEnds = phase.Phase == int(schedule.size());
+        faultDay = phase.Day + (dayEnds ? 1 : 0);
+        faultPhase = dayEnds ? 1 : phase.Phase + 1;
+    };
     sink.OnDayEnd = [&](const TDayTally& day) { std::cout << DayLines(day, fullChargeKWh) << std::flush; };
 
     fullChargeKWh = FullChargeKWh(cycleCase);
@@ -128,8 +136,7 @@ int Cycle(const TCycleFlags& flags)
     try {
         result = RunCycle(cycleCase, schedule, settings, sink, stop.Token());
     } catch (const EMathError& error) {
-        return Complain(exit_status::kRunError, error.Message() + " (in step " + std::to_string(error.Step()) +
-                                                    " of a phase; nothing written)");
+        return Complain(exit_status::kRunError, CycleRunFaultWords(error, faultDay, faultPhase).toStdString());
     }
     stop.EndWatch();
     if (result.Stopped) return Complain(exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");

@@ -7,17 +7,6 @@
 
 namespace {
 
-const char* Describe(TCaseFault fault)
-{
-    switch (fault) {
-    case TCaseFault::TankDivisionsTooFew: return "a cycle needs 4 tank divisions or more";
-    case TCaseFault::SameTemperatures: return "the case's initial and inlet temperatures are the same: no scale to charge on";
-    case TCaseFault::NoFlow: return "the case has no flow rate, tank volume or water depth above 0";
-    case TCaseFault::NoTimeStep: return "the case has no time divisions";
-    }
-    return "";
-}
-
 // A single-precision input as the decimal its user typed (2.4, not 2.4000001), for metres and
 // cubic metres that outputs show.
 double AsTyped(float value)
@@ -30,7 +19,7 @@ double AsTyped(float value)
 
 }  // namespace
 
-ECycleCase::ECycleCase(TCaseFault fault) : Exception(Describe(fault)), Fault(fault) {}
+ECycleCase::ECycleCase(TCaseFault fault) : Exception("ECycleCase"), Fault(fault) {}
 
 bool InletEndIsTop(const TTankParameters& tank) { return WaterDensity(tank.InletTemp) < WaterDensity(tank.InitialTemp); }
 

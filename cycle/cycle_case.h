@@ -25,6 +25,7 @@ struct TCycleCase {
 // Why a case cannot carry a cycle.
 enum class TCaseFault { TankDivisionsTooFew, SameTemperatures, NoFlow, NoTimeStep };
 
+// The wording module says why; Message() only names the class.
 class ECycleCase : public Exception {
 public:
     explicit ECycleCase(TCaseFault fault);

@@ -17,18 +17,15 @@ std::optional<double> Size(std::string_view text)
 
 }  // namespace
 
-ECycleSetting::ECycleSetting(std::string flag, std::string value, std::string accepted)
-    : Exception(flag + " " + value + ": accepted: " + accepted),
-      Flag(std::move(flag)),
-      Value(std::move(value)),
-      Accepted(std::move(accepted))
+ECycleSetting::ECycleSetting(TSettingFault fault, std::string flag, std::string value)
+    : Exception("ECycleSetting"), Fault(fault), Flag(std::move(flag)), Value(std::move(value))
 {
 }
 
 TInletDevice ParseInletDevice(const std::string& text)
 {
     const auto refuse = [&text] {
-        return ECycleSetting("--other-inlet", text, "pipe:DIAMETER or slot:HEIGHTxWIDTH, in m above 0");
+        return ECycleSetting(TSettingFault::OtherInlet, "--other-inlet", text);
     };
     const std::string_view all(text);
     TInletDevice device;
@@ -62,12 +59,12 @@ void CheckCycleSettings(const TCycleSettings& s)
         return std::string(buffer, end);
     };
     if (!(s.UValueWPerM2K >= 0) || !std::isfinite(s.UValueWPerM2K))
-        throw ECycleSetting("--u-value", text(s.UValueWPerM2K), "a U-value of 0 W/m²K or more");
+        throw ECycleSetting(TSettingFault::UValue, "--u-value", text(s.UValueWPerM2K));
     if (!(s.AmbientDegC >= -50 && s.AmbientDegC <= 100))
-        throw ECycleSetting("--ambient", text(s.AmbientDegC), "a temperature from -50 to 100 °C");
-    if (s.Days < 1) throw ECycleSetting("--days", std::to_string(s.Days), "1 day or more");
+        throw ECycleSetting(TSettingFault::Ambient, "--ambient", text(s.AmbientDegC));
+    if (s.Days < 1) throw ECycleSetting(TSettingFault::Days, "--days", std::to_string(s.Days));
     if (s.UntilPeriodicK && !(*s.UntilPeriodicK > 0 && std::isfinite(*s.UntilPeriodicK)))
-        throw ECycleSetting("--until-periodic", text(*s.UntilPeriodicK), "a change in K above 0");
+        throw ECycleSetting(TSettingFault::PeriodicCriterion, "--until-periodic", text(*s.UntilPeriodicK));
     if (!(s.EveryHours > 0 && std::isfinite(s.EveryHours)))
-        throw ECycleSetting("--every", text(s.EveryHours), "a number of hours above 0");
+        throw ECycleSetting(TSettingFault::RowInterval, "--every", text(s.EveryHours));
 }

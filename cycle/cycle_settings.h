@@ -36,13 +36,17 @@ struct TCycleSettings {
 // The days --until-periodic runs at most when --days does not say.
 inline constexpr int kPeriodicDaysLimit = 365;
 
-// A setting that cannot be used: the flag, its value as given, and what it would accept.
+// Which setting cannot be used; the flag that gives it names it to the user.
+enum class TSettingFault { OtherInlet, UValue, Ambient, Days, PeriodicCriterion, RowInterval };
+
+// A setting that cannot be used: which, its flag and its value as given. The wording module says
+// it with what would be accepted; Message() only names the class.
 class ECycleSetting : public Exception {
 public:
-    ECycleSetting(std::string flag, std::string value, std::string accepted);
+    ECycleSetting(TSettingFault fault, std::string flag, std::string value);
+    TSettingFault Fault;
     std::string Flag;
     std::string Value;
-    std::string Accepted;
 };
 
 // "pipe:0.1" or "slot:0.1x0.5", sizes in m above 0; throws ECycleSetting naming --other-inlet.

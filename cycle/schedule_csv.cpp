@@ -62,35 +62,6 @@ bool IsHeader(const std::vector<std::string_view>& cells)
            cells[3] == "inlet_temp_degC";
 }
 
-std::string Describe(TScheduleFault fault)
-{
-    switch (fault) {
-    case TScheduleFault::Unreadable: return "cannot be read";
-    case TScheduleFault::NoPhase: return "no phase";
-    case TScheduleFault::MissingCell: return "the row ends early";
-    case TScheduleFault::CellBeyondRow: return "a cell beyond inlet_temp_degC";
-    case TScheduleFault::NoDuration: return "no duration";
-    case TScheduleFault::DurationNotPositive: return "a duration of 0 or less";
-    case TScheduleFault::UnknownDirection: return "an unknown direction";
-    case TScheduleFault::NoFlow: return "no flow on a flow row";
-    case TScheduleFault::FlowNotPositive: return "a flow of 0 or less";
-    case TScheduleFault::FlowOnIdle: return "a flow or temperature on an idle row";
-    case TScheduleFault::NoTemperature: return "no inlet temperature";
-    case TScheduleFault::TemperatureOutOfRange: return "an inlet temperature outside 0 … 100 °C";
-    }
-    return "";
-}
-
-std::string MessageOf(TScheduleFault fault, int line, int cell, const std::string& text)
-{
-    if (line == 0) return text + ": " + Describe(fault);
-    std::string message = "line " + std::to_string(line);
-    if (cell > 0) message += ", cell " + std::to_string(cell);
-    message += ": ";
-    if (!text.empty()) message += "\"" + text + "\": ";
-    return message + Describe(fault) + "; accepted: " + AcceptedFor(fault);
-}
-
 TPhase ReadRow(int line, const std::vector<std::string_view>& cells)
 {
     const auto cell = [&](int number) { return number <= int(cells.size()) ? cells[number - 1] : std::string_view(); };
@@ -134,7 +105,7 @@ TPhase ReadRow(int line, const std::vector<std::string_view>& cells)
 }  // namespace
 
 EScheduleFile::EScheduleFile(TScheduleFault fault, int line, int cell, std::string text)
-    : Exception(MessageOf(fault, line, cell, text)), Fault(fault), Line(line), Cell(cell), Text(std::move(text))
+    : Exception("EScheduleFile"), Fault(fault), Line(line), Cell(cell), Text(std::move(text))
 {
 }
 
@@ -144,26 +115,6 @@ const char* DirectionName(TDirection direction)
     case TDirection::Charge: return "charge";
     case TDirection::Discharge: return "discharge";
     case TDirection::Idle: return "idle";
-    }
-    return "";
-}
-
-std::string AcceptedFor(TScheduleFault fault)
-{
-    switch (fault) {
-    case TScheduleFault::Unreadable: return "a readable file";
-    case TScheduleFault::NoPhase: return "one row per phase: duration_h,direction,flow_m3_per_h,inlet_temp_degC";
-    case TScheduleFault::MissingCell:
-        return "four cells duration_h,direction,flow_m3_per_h,inlet_temp_degC (idle: the last two empty)";
-    case TScheduleFault::CellBeyondRow: return "nothing after the fourth cell";
-    case TScheduleFault::NoDuration:
-    case TScheduleFault::DurationNotPositive: return "a number of hours above 0";
-    case TScheduleFault::UnknownDirection: return "charge, discharge or idle";
-    case TScheduleFault::NoFlow:
-    case TScheduleFault::FlowNotPositive: return "a flow in m³/h above 0";
-    case TScheduleFault::FlowOnIdle: return "an empty cell on an idle row";
-    case TScheduleFault::NoTemperature:
-    case TScheduleFault::TemperatureOutOfRange: return "a temperature from 0 to 100 °C";
     }
     return "";
 }

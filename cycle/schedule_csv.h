@@ -26,8 +26,8 @@ enum class TScheduleFault {
 };
 
 // A schedule that cannot be used: the line and the cell (both from 1; cell 0 when the fault is
-// not in one cell, line 0 when the file cannot be read), the cell's text as one line can show it,
-// and what the cell would accept. Message() says all of it in one line.
+// not in one cell, line 0 when the file cannot be read) and the cell's text as one line can show
+// it. The wording module says it, with what the cell would accept; Message() only names the class.
 class EScheduleFile : public Exception {
 public:
     EScheduleFile(TScheduleFault fault, int line, int cell, std::string text = {});
@@ -36,9 +36,6 @@ public:
     int Cell;
     std::string Text;
 };
-
-// What a cell of that fault would accept, in words: "a number of hours above 0".
-std::string AcceptedFor(TScheduleFault fault);
 
 // Throws EScheduleFile for a schedule that cannot be used.
 TSchedule ParseScheduleCsv(std::string_view text);

@@ -3,43 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-std::string MessageOf(int line, int cell, const std::string& text, const std::string& accepted, const char* what)
-{
-    std::string message = "line " + std::to_string(line);
-    if (cell > 0) message += ", column " + std::to_string(cell);
-    message += ": ";
-    if (!text.empty()) message += "\"" + text + "\": ";
-    return message + what + "; accepted: " + accepted;
-}
-
-const char* Describe(TStartFault fault)
-{
-    switch (fault) {
-    case TStartFault::HeightOutsideWater: return "a height outside the water";
-    case TStartFault::DoesNotSpanTheTank: return "the readings do not span the tank";
-    case TStartFault::TemperatureOutOfRange: return "a temperature outside 0 … 100 °C";
-    }
-    return "";
-}
-
-std::string Metres(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
-
-}  // namespace
-
-EStartProfile::EStartProfile(TStartFault fault, int line, int cell, std::string text, std::string accepted)
-    : Exception(MessageOf(line, cell, text, accepted, Describe(fault))),
-      Fault(fault),
-      Line(line),
-      Cell(cell),
-      Text(std::move(text)),
-      Accepted(std::move(accepted))
+EStartProfile::EStartProfile(TStartFault fault, int line, int cell, std::string text, double waterDepthM)
+    : Exception("EStartProfile"), Fault(fault), Line(line), Cell(cell), Text(std::move(text)), WaterDepthM(waterDepthM)
 {
 }
 
@@ -47,8 +12,7 @@ TStartProfile StartProfileOf(const TMeasurements& m, double depth)
 {
     for (const TSensor& sensor : m.Sensors)
         if (!(sensor.Height >= 0 && sensor.Height <= depth))
-            throw EStartProfile(TStartFault::HeightOutsideWater, 1, sensor.Column, sensor.Label,
-                                "a height from 0 to the water depth, " + Metres(depth) + " m");
+            throw EStartProfile(TStartFault::HeightOutsideWater, 1, sensor.Column, sensor.Label, depth);
     double latest = m.Readings.front().TimeHours;
     for (const TReading& reading : m.Readings) latest = std::max(latest, reading.TimeHours);
     // Of several rows at the latest time, the last one in the file.
@@ -63,15 +27,14 @@ TStartProfile StartProfileOf(const TMeasurements& m, double depth)
         if (!(reading.Temperature >= 0 && reading.Temperature <= 100)) {
             char text[32];
             std::snprintf(text, sizeof text, "%g", reading.Temperature);
-            throw EStartProfile(TStartFault::TemperatureOutOfRange, line, sensor.Column, text, "a temperature from 0 to 100 °C");
+            throw EStartProfile(TStartFault::TemperatureOutOfRange, line, sensor.Column, text, depth);
         }
         points.emplace_back(sensor.Height, reading.Temperature);
     }
     std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const double gap = kStartSpanGap * depth;
     if (points.empty() || points.front().first > gap || points.back().first < depth - gap)
-        throw EStartProfile(TStartFault::DoesNotSpanTheTank, line, 0, {},
-                            "readings at or below " + Metres(gap) + " m and at or above " + Metres(depth - gap) + " m");
+        throw EStartProfile(TStartFault::DoesNotSpanTheTank, line, 0, {}, depth);
     TStartProfile profile;
     for (const auto& [height, temperature] : points) {
         profile.HeightsM.push_back(height);

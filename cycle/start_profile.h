@@ -15,15 +15,17 @@ enum class TStartFault {
     TemperatureOutOfRange,  // a reading of the latest row outside 0 … 100 °C
 };
 
-// Line and Cell from 1, as a spreadsheet counts; Message() names them and what would be accepted.
+// Line and Cell from 1, as a spreadsheet counts (Cell 0 for the row as a whole), the cell's text, and
+// for what would be accepted the water's depth. The wording module says it; Message() only names
+// the class.
 class EStartProfile : public Exception {
 public:
-    EStartProfile(TStartFault fault, int line, int cell, std::string text, std::string accepted);
+    EStartProfile(TStartFault fault, int line, int cell, std::string text, double waterDepthM);
     TStartFault Fault;
     int Line;
     int Cell;
     std::string Text;
-    std::string Accepted;
+    double WaterDepthM;
 };
 
 // Readings more than this fraction of the water depth away from the floor or the surface leave

@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>Cycle</name>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="14"/>
+        <source>cannot be read</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="15"/>
+        <source>no phase</source>
+        <translation>行程がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="16"/>
+        <source>the row ends early</source>
+        <translation>行が途中で終わっています</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="17"/>
+        <source>a cell beyond inlet_temp_degC</source>
+        <translation>inlet_temp_degC より右にセルがあります</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="18"/>
+        <source>no duration</source>
+        <translation>時間がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="19"/>
+        <source>a duration of 0 or less</source>
+        <translation>時間が 0 以下です</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="20"/>
+        <source>an unknown direction</source>
+        <translation>不明な向きです</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="21"/>
+        <source>no flow on a flow row</source>
+        <translation>通水の行に流量がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="22"/>
+        <source>a flow of 0 or less</source>
+        <translation>流量が 0 以下です</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="23"/>
+        <source>a flow or temperature on an idle row</source>
+        <translation>idle の行に流量か温度があります</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="24"/>
+        <source>no inlet temperature</source>
+        <translation>入力温度がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="26"/>
+        <source>an inlet temperature outside 0 … 100 °C</source>
+        <translation>入力温度が 0 … 100 °C の外です</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="36"/>
+        <source>one row per phase: duration_h,direction,flow_m3_per_h,inlet_temp_degC</source>
+        <translation>行程ごとに 1 行: duration_h,direction,flow_m3_per_h,inlet_temp_degC</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="38"/>
+        <source>four cells duration_h,direction,flow_m3_per_h,inlet_temp_degC (idle: the last two empty)</source>
+        <translation>4 つのセル duration_h,direction,flow_m3_per_h,inlet_temp_degC (idle は後の 2 つを空に)</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="40"/>
+        <source>nothing after the fourth cell</source>
+        <translation>4 つ目のセルの後には何も置かないこと</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="42"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="106"/>
+        <source>a number of hours above 0</source>
+        <translation>0 より大きい時間 (h)</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="43"/>
+        <source>charge, discharge or idle</source>
+        <translation>charge、discharge または idle</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="45"/>
+        <source>a flow in m³/h above 0</source>
+        <translation>0 より大きい流量 (m³/h)</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="46"/>
+        <source>an empty cell on an idle row</source>
+        <translation>idle の行では空のセル</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="48"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="90"/>
+        <source>a temperature from 0 to 100 °C</source>
+        <translation>0 ～ 100 °C の温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="57"/>
+        <source>line %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="58"/>
+        <source>line %1, cell %2</source>
+        <translation>%1 行 %2 番目のセル</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="61"/>
+        <source>line %1</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="62"/>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: 「%2」</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="63"/>
+        <source>%1: %2; accepted: %3</source>
+        <translation>%1: %2。使えるのは %3</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="80"/>
+        <source>a height outside the water</source>
+        <translation>水中にない高さです</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="81"/>
+        <source>a height from 0 to the water depth, %1 m</source>
+        <translation>0 から水深 %1 m までの高さ</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="84"/>
+        <source>the readings do not span the tank</source>
+        <translation>測定値が槽の底から水面までに届いていません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="85"/>
+        <source>readings at or below %1 m and at or above %2 m</source>
+        <translation>%1 m 以下と %2 m 以上の高さの測定値</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="89"/>
+        <source>a temperature outside 0 … 100 °C</source>
+        <translation>0 … 100 °C の外の温度です</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="100"/>
+        <source>pipe:DIAMETER or slot:HEIGHTxWIDTH, in m above 0</source>
+        <translation>pipe:直径 または slot:高さx幅 (m、0 より大きい値)</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="102"/>
+        <source>a U-value of 0 W/m²K or more</source>
+        <translation>0 W/m²K 以上の熱通過率</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="103"/>
+        <source>a temperature from -50 to 100 °C</source>
+        <translation>-50 ～ 100 °C の温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="104"/>
+        <source>1 day or more</source>
+        <translation>1 日以上</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="105"/>
+        <source>a change in K above 0</source>
+        <translation>0 K より大きい変化</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="108"/>
+        <source>%1 %2: accepted: %3</source>
+        <translation>%1 %2: 使えるのは %3</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="114"/>
+        <source>a cycle needs 4 tank divisions or more</source>
+        <translation>運転サイクルには槽分割数 4 以上が必要です</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="116"/>
+        <source>the case&apos;s initial and inlet temperatures are the same: no scale to charge on</source>
+        <translation>槽内初期温度と入力温度が同じです: 蓄熱の尺度がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="118"/>
+        <source>the case has no flow rate, tank volume or water depth above 0</source>
+        <translation>流量・槽容量・槽水深のいずれかが 0 以下です</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="119"/>
+        <source>the case has no time divisions</source>
+        <translation>時間分割数がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="126"/>
+        <source>%1 (day %2, phase %3, step %4; nothing written)</source>
+        <translation>%1 (%2 日目、行程 %3、ステップ %4。何も書き出していません)</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics</name>
     <message>
         <location filename="../wording/diagnosis_wording.cpp" line="46"/>
@@ -1220,37 +1430,37 @@
 <context>
     <name>TReportPage</name>
     <message>
-        <location filename="../plots/run_report.cpp" line="95"/>
+        <location filename="../plots/run_report.cpp" line="94"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="96"/>
+        <location filename="../plots/run_report.cpp" line="95"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="99"/>
+        <location filename="../plots/run_report.cpp" line="98"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="106"/>
+        <location filename="../plots/run_report.cpp" line="105"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="126"/>
+        <location filename="../plots/run_report.cpp" line="125"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="128"/>
+        <location filename="../plots/run_report.cpp" line="127"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="129"/>
+        <location filename="../plots/run_report.cpp" line="128"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"other_inlet_without_size", "10,charge,2,45\n", {"--other-inlet", "slot:0.1"}, nullptr, 64,
                  "thermocline cycle: --other-inlet slot:0.1: accepted: pipe:DIAMETER or slot:HEIGHTxWIDTH, in m above 0"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Under a Japanese locale the refusal speaks Japanese; the exit status and what is written stay.
+TEST(CycleCommand, RefusalSpeaksTheUsersLanguage)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("cycle.csv", "10,charge,2,45\n0,idle,,\n");
+    QProcessEnvironment japanese = QProcessEnvironment::systemEnvironment();
+    japanese.insert("LC_ALL", "ja_JP.UTF-8");
+    const TProgramRun run = RunProgram(folder.Path(), {"cycle", "cycle.csv", "-o", "profile.csv"}, japanese);
+    EXPECT_EQ(run.ExitCode, 65);
+    ASSERT_EQ(run.Err.size(), 1u) << run.ErrBytes;
+    EXPECT_EQ(run.Err[0], "thermocline cycle: cycle.csv: 2 行 1 番目のセル: 「0」: 時間が 0 以下です。使えるのは 0 より大きい時間 (h)");
+    EXPECT_FALSE(folder.Has("profile.csv"));
+}
 
 // SIGINT or SIGTERM end the cycle after its current step: nothing written, exit 128 + the signal.
 // A year on 1000 nodes takes far longer than the program's start up to its handler.

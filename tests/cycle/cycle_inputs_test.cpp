@@ -1,4 +1,5 @@
-// What a cycle refuses before it runs, each with the line, the cell and what would be accepted:
+// What a cycle refuses before it runs, each with its line and cell (the words, with what would be
+// accepted, are the wording module's: tests/wording, and the command's tests/app/cycle_command_test):
 // the schedule, the start profile and the settings.
 #include <string>
 
@@ -16,14 +17,14 @@ struct TScheduleCase {
     TScheduleFault Fault;
     int Line;
     int Cell;
-    const char* Says;  // the message, whole
+    const char* CellText;  // the cell as the message shows it
 };
 
 void PrintTo(const TScheduleCase& c, std::ostream* os) { *os << c.Name; }
 
 class ScheduleRefused : public testing::TestWithParam<TScheduleCase> {};
 
-TEST_P(ScheduleRefused, NamesLineCellAndWhatIsAccepted)
+TEST_P(ScheduleRefused, NamesLineAndCell)
 {
     const TScheduleCase& c = GetParam();
     try {
@@ -33,41 +34,27 @@ TEST_P(ScheduleRefused, NamesLineCellAndWhatIsAccepted)
         EXPECT_EQ(error.Fault, c.Fault);
         EXPECT_EQ(error.Line, c.Line);
         EXPECT_EQ(error.Cell, c.Cell);
-        EXPECT_EQ(error.Message(), c.Says);
+        EXPECT_EQ(error.Text, c.CellText);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadSchedules, ScheduleRefused,
     testing::Values(
-        TScheduleCase{"no_rows", "duration_h,direction,flow_m3_per_h,inlet_temp_degC\r\n\r\n", TScheduleFault::NoPhase, 3, 0,
-                      "line 3: no phase; accepted: one row per phase: duration_h,direction,flow_m3_per_h,inlet_temp_degC"},
-        TScheduleCase{"empty_file", "", TScheduleFault::NoPhase, 1, 0,
-                      "line 1: no phase; accepted: one row per phase: duration_h,direction,flow_m3_per_h,inlet_temp_degC"},
-        TScheduleCase{"zero_duration", "10,charge,2,45\n0,idle,,\n", TScheduleFault::DurationNotPositive, 2, 1,
-                      "line 2, cell 1: \"0\": a duration of 0 or less; accepted: a number of hours above 0"},
-        TScheduleCase{"negative_duration", "-6,idle,,\n", TScheduleFault::DurationNotPositive, 1, 1,
-                      "line 1, cell 1: \"-6\": a duration of 0 or less; accepted: a number of hours above 0"},
-        TScheduleCase{"duration_no_number", "6h,idle,,\n", TScheduleFault::NoDuration, 1, 1,
-                      "line 1, cell 1: \"6h\": no duration; accepted: a number of hours above 0"},
-        TScheduleCase{"flow_on_idle", "6,idle,2,\n", TScheduleFault::FlowOnIdle, 1, 3,
-                      "line 1, cell 3: \"2\": a flow or temperature on an idle row; accepted: an empty cell on an idle row"},
-        TScheduleCase{"temperature_on_idle", "6,idle,,20\n", TScheduleFault::FlowOnIdle, 1, 4,
-                      "line 1, cell 4: \"20\": a flow or temperature on an idle row; accepted: an empty cell on an idle row"},
-        TScheduleCase{"no_flow_on_charge", "10,charge,,45\n", TScheduleFault::NoFlow, 1, 3,
-                      "line 1, cell 3: no flow on a flow row; accepted: a flow in m³/h above 0"},
-        TScheduleCase{"zero_flow_on_discharge", "8,discharge,0,15\n", TScheduleFault::FlowNotPositive, 1, 3,
-                      "line 1, cell 3: \"0\": a flow of 0 or less; accepted: a flow in m³/h above 0"},
-        TScheduleCase{"unknown_direction", "10,charging,2,45\n", TScheduleFault::UnknownDirection, 1, 2,
-                      "line 1, cell 2: \"charging\": an unknown direction; accepted: charge, discharge or idle"},
-        TScheduleCase{"temperature_above_100", "10,charge,2,101\n", TScheduleFault::TemperatureOutOfRange, 1, 4,
-                      "line 1, cell 4: \"101\": an inlet temperature outside 0 … 100 °C; accepted: a temperature from 0 to 100 °C"},
-        TScheduleCase{"temperature_below_0", "10,charge,2,-0.5\n", TScheduleFault::TemperatureOutOfRange, 1, 4,
-                      "line 1, cell 4: \"-0.5\": an inlet temperature outside 0 … 100 °C; accepted: a temperature from 0 to 100 °C"},
-        TScheduleCase{"no_temperature", "10,charge,2\n", TScheduleFault::MissingCell, 1, 4,
-                      "line 1, cell 4: the row ends early; accepted: four cells duration_h,direction,flow_m3_per_h,inlet_temp_degC (idle: the last two empty)"},
-        TScheduleCase{"fifth_cell", "10,charge,2,45,x\n", TScheduleFault::CellBeyondRow, 1, 5,
-                      "line 1, cell 5: \"x\": a cell beyond inlet_temp_degC; accepted: nothing after the fourth cell"}),
+        TScheduleCase{"no_rows", "duration_h,direction,flow_m3_per_h,inlet_temp_degC\r\n\r\n", TScheduleFault::NoPhase, 3, 0, ""},
+        TScheduleCase{"empty_file", "", TScheduleFault::NoPhase, 1, 0, ""},
+        TScheduleCase{"zero_duration", "10,charge,2,45\n0,idle,,\n", TScheduleFault::DurationNotPositive, 2, 1, "0"},
+        TScheduleCase{"negative_duration", "-6,idle,,\n", TScheduleFault::DurationNotPositive, 1, 1, "-6"},
+        TScheduleCase{"duration_no_number", "6h,idle,,\n", TScheduleFault::NoDuration, 1, 1, "6h"},
+        TScheduleCase{"flow_on_idle", "6,idle,2,\n", TScheduleFault::FlowOnIdle, 1, 3, "2"},
+        TScheduleCase{"temperature_on_idle", "6,idle,,20\n", TScheduleFault::FlowOnIdle, 1, 4, "20"},
+        TScheduleCase{"no_flow_on_charge", "10,charge,,45\n", TScheduleFault::NoFlow, 1, 3, ""},
+        TScheduleCase{"zero_flow_on_discharge", "8,discharge,0,15\n", TScheduleFault::FlowNotPositive, 1, 3, "0"},
+        TScheduleCase{"unknown_direction", "10,charging,2,45\n", TScheduleFault::UnknownDirection, 1, 2, "charging"},
+        TScheduleCase{"temperature_above_100", "10,charge,2,101\n", TScheduleFault::TemperatureOutOfRange, 1, 4, "101"},
+        TScheduleCase{"temperature_below_0", "10,charge,2,-0.5\n", TScheduleFault::TemperatureOutOfRange, 1, 4, "-0.5"},
+        TScheduleCase{"no_temperature", "10,charge,2\n", TScheduleFault::MissingCell, 1, 4, ""},
+        TScheduleCase{"fifth_cell", "10,charge,2,45,x\n", TScheduleFault::CellBeyondRow, 1, 5, "x"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ScheduleCsv, ReadsTheExampleDayWithHeaderBomAndCrLf)
@@ -99,7 +86,7 @@ void PrintTo(const TStartCase& c, std::ostream* os) { *os << c.Name; }
 class StartProfileRefused : public testing::TestWithParam<TStartCase> {};
 
 // The example tank's water is 2.5 m deep: readings must come within 0.25 m of the floor and the lid.
-TEST_P(StartProfileRefused, NamesLineCellAndWhatIsAccepted)
+TEST_P(StartProfileRefused, NamesLineAndCell)
 {
     const TStartCase& c = GetParam();
     try {
@@ -109,7 +96,7 @@ TEST_P(StartProfileRefused, NamesLineCellAndWhatIsAccepted)
         EXPECT_EQ(error.Fault, c.Fault);
         EXPECT_EQ(error.Line, c.Line);
         EXPECT_EQ(error.Cell, c.Cell);
-        EXPECT_NE(error.Message().find("accepted: "), std::string::npos) << error.Message();
+        EXPECT_EQ(error.WaterDepthM, 2.5) << "what is accepted is worded from the depth";
     }
 }
 
@@ -134,7 +121,9 @@ TEST(StartProfile, LatestRowBetweenReadingsLinearAndConstantBeyond)
 struct TSettingCase {
     const char* Name;
     TCycleSettings Settings;
+    TSettingFault Fault;
     const char* Flag;
+    const char* Value;
 };
 
 void PrintTo(const TSettingCase& c, std::ostream* os) { *os << c.Name; }
@@ -148,23 +137,29 @@ TCycleSettings With(void (*change)(TCycleSettings&))
 
 class CycleSettingRefused : public testing::TestWithParam<TSettingCase> {};
 
-TEST_P(CycleSettingRefused, NamesTheFlagAndWhatIsAccepted)
+TEST_P(CycleSettingRefused, NamesTheFlagAndItsValue)
 {
     try {
         CheckCycleSettings(GetParam().Settings);
         FAIL() << "accepted";
     } catch (const ECycleSetting& error) {
+        EXPECT_EQ(error.Fault, GetParam().Fault);
         EXPECT_EQ(error.Flag, GetParam().Flag);
-        EXPECT_NE(error.Message().find("accepted: "), std::string::npos);
+        EXPECT_EQ(error.Value, GetParam().Value);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadSettings, CycleSettingRefused,
-    testing::Values(TSettingCase{"negative_u_value", With([](TCycleSettings& s) { s.UValueWPerM2K = -0.1; }), "--u-value"},
-                    TSettingCase{"no_day", With([](TCycleSettings& s) { s.Days = 0; }), "--days"},
-                    TSettingCase{"zero_criterion", With([](TCycleSettings& s) { s.UntilPeriodicK = 0; }), "--until-periodic"},
-                    TSettingCase{"zero_interval", With([](TCycleSettings& s) { s.EveryHours = 0; }), "--every"}),
+    testing::Values(TSettingCase{"negative_u_value", With([](TCycleSettings& s) { s.UValueWPerM2K = -0.1; }),
+                                 TSettingFault::UValue, "--u-value", "-0.1"},
+                    TSettingCase{"ambient_beyond_boiling", With([](TCycleSettings& s) { s.AmbientDegC = 120; }),
+                                 TSettingFault::Ambient, "--ambient", "120"},
+                    TSettingCase{"no_day", With([](TCycleSettings& s) { s.Days = 0; }), TSettingFault::Days, "--days", "0"},
+                    TSettingCase{"zero_criterion", With([](TCycleSettings& s) { s.UntilPeriodicK = 0; }),
+                                 TSettingFault::PeriodicCriterion, "--until-periodic", "0"},
+                    TSettingCase{"zero_interval", With([](TCycleSettings& s) { s.EveryHours = 0; }), TSettingFault::RowInterval,
+                                 "--every", "0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(InletDevice, PipeAndSlotAndWhatIsRefused)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "wording/cycle_fault_wording.h"
 #include "wording/diagnosis_wording.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/input_help.h"
@@ -120,6 +121,28 @@ std::vector<TWording> EveryFact()
         leftOut.RunHours = 10;
         facts.push_back({"left out " + std::to_string(reason), [leftOut, plan] { return LeftOutWords(leftOut, plan); }});
     }
+    for (int fault = 0; fault <= static_cast<int>(TScheduleFault::TemperatureOutOfRange); ++fault) {
+        const auto f = static_cast<TScheduleFault>(fault);
+        facts.push_back({"schedule " + std::to_string(fault), [f] { return ScheduleFileWords(EScheduleFile(f, 3, 4, "abc")); }});
+    }
+    facts.push_back({"schedule unreadable", [] { return ScheduleFileWords(EScheduleFile(TScheduleFault::Unreadable, 0, 0, "x")); }});
+    for (int fault = 0; fault <= static_cast<int>(TStartFault::TemperatureOutOfRange); ++fault) {
+        const auto f = static_cast<TStartFault>(fault);
+        facts.push_back({"start " + std::to_string(fault), [f] { return StartProfileWords(EStartProfile(f, 3, 4, "abc", 2.5)); }});
+    }
+    for (int fault = 0; fault <= static_cast<int>(TSettingFault::RowInterval); ++fault) {
+        const auto f = static_cast<TSettingFault>(fault);
+        facts.push_back({"setting " + std::to_string(fault), [f] { return CycleSettingWords(ECycleSetting(f, "--flag", "-1")); }});
+    }
+    for (int fault = 0; fault <= static_cast<int>(TCaseFault::NoTimeStep); ++fault) {
+        const auto f = static_cast<TCaseFault>(fault);
+        facts.push_back({"cycle case " + std::to_string(fault), [f] { return CycleCaseWords(ECycleCase(f)); }});
+    }
+    facts.push_back({"cycle run fault", [] {
+                         EOverflow fault;
+                         fault.SetStep(41);
+                         return CycleRunFaultWords(fault, 2, 3);
+                     }});
     return facts;
 }
 
