@@ -276,6 +276,11 @@ private:
                     const double outletBefore = caseTheta(profile[nx_]);
                     column->Step(++step);
                     profile = column->Profile();
+                    if (losing) losses += ApplyLosses(profile, factors, column->LayerNodes(), ambient) * frame.Span;
+                    if ((losing || tally.OutsideMixingLaw) &&
+                        AdjustConvectively(profile, shares_, nx_, nodeZeroOnTop, workingScale))
+                        ++tally.Adjustments;
+                    // The outlet as the step leaves it, losses and mixing included.
                     if (flowing) {
                         const double outlet = caseTheta(profile[nx_]);
                         heatIn += volumeStep * inletTheta;
@@ -291,10 +296,6 @@ private:
                             tally.MixingDepthLastM = depth;
                         }
                     }
-                    if (losing) losses += ApplyLosses(profile, factors, column->LayerNodes(), ambient) * frame.Span;
-                    if ((losing || tally.OutsideMixingLaw) &&
-                        AdjustConvectively(profile, shares_, nx_, nodeZeroOnTop, workingScale))
-                        ++tally.Adjustments;
                 }
                 ++cycleSteps_;
                 if (s < plan.Steps && cycleSteps_ % everySteps_ == 0) {
