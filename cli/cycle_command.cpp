@@ -135,6 +135,8 @@ int Cycle(const TCycleFlags& flags)
     TCycleResult result;
     try {
         result = RunCycle(cycleCase, schedule, settings, sink, stop.Token());
+    } catch (const ELayerSpansOneSpacing& error) {
+        return Complain(exit_status::kRunError, LayerFaultWords(error).toStdString());
     } catch (const EMathError& error) {
         return Complain(exit_status::kRunError, CycleRunFaultWords(error, faultDay, faultPhase).toStdString());
     }

@@ -73,6 +73,21 @@ TEntry EntryOf(const TCycleCase& c, const TPhasePlan& plan, double endDegC, bool
     return entry;
 }
 
+// The first step of a phase of `steps` whose layer spans exactly one spacing; 0 when none does. The
+// layer's node count depends on the step alone and never falls, so the first step with a node is
+// found by bisection.
+std::int64_t LayerFaultStep(const TMixingInputs& mixing, std::int64_t steps)
+{
+    const auto nodesAt = [&](std::int64_t step) { return MixingNodesAt(mixing, std::int32_t(step)); };
+    if (nodesAt(steps) < 1) return 0;
+    std::int64_t low = 0, high = steps;  // nodes(low) < 1 <= nodes(high); step 0 stands for "before"
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (nodesAt(middle) >= 1 ? high : low) = middle;
+    }
+    return nodesAt(high) == 1 ? high : 0;
+}
+
 class TCycleRunner {
 public:
     TCycleRunner(const TCycleCase& c, const TSchedule& schedule, const TCycleSettings& settings, const TCycleSink& sink,
@@ -254,6 +269,8 @@ private:
                 frame.Span = inletTheta - x[0];
                 for (double& value : x) value = StoreDouble((Extended(value) - frame.Offset) / frame.Span);
                 const TMixingInputs mixing{plan.EnteringDevice.InletType, nx_, entry.Ar, entry.DepthRatio, dt};
+                const std::int64_t faultStep = LayerFaultStep(mixing, plan.Steps * plan.Substeps);
+                if (faultStep != 0) throw ELayerSpansOneSpacing(day, index + 1, faultStep);
                 column = MixingLawCharge(mixing, entry.K, plan.StepSizes, x.data());
             } else {
                 column = InflowOutsideTheLaw(MakeStencil(entry.K, entry.DepthRatio, dz, dt), nx_, inletTheta, x.data());
@@ -342,6 +359,11 @@ private:
 };
 
 }  // namespace
+
+ELayerSpansOneSpacing::ELayerSpansOneSpacing(int day, int phase, std::int64_t step)
+    : Exception("ELayerSpansOneSpacing"), Day(day), Phase(phase), Step(step)
+{
+}
 
 double FullChargeKWh(const TCycleCase& c)
 {

@@ -37,6 +37,17 @@ struct TCycleSink {
     std::function<void(const TDayTally&)> OnDayEnd;
 };
 
+// A phase by the mixing law whose layer would span exactly one node spacing in one of its steps:
+// the layer's mean then covers no node, and the law has no value (the run faults there). Found
+// when the phase starts, before it steps; the wording module says it with what helps.
+class ELayerSpansOneSpacing : public Exception {
+public:
+    ELayerSpansOneSpacing(int day, int phase, std::int64_t step);
+    int Day;
+    int Phase;
+    std::int64_t Step;  // of the phase, from 1, substeps counted
+};
+
 // ρ·c·V·|inlet − initial| of the case in kWh: the heat of a full charge, the unit of the tallies.
 double FullChargeKWh(const TCycleCase& cycleCase);
 
@@ -47,8 +58,8 @@ std::vector<double> NodeHeightsM(const TCycleCase& cycleCase);
 // case's initial temperature (θ = 0).
 std::vector<double> StartTheta(const TCycleCase& cycleCase, const TCycleSettings& settings);
 
-// Runs the days the settings ask for. Throws the model's arithmetic errors (an EMathError with the
-// step of its phase). A stop request ends it after the current step: Stopped is then set.
+// Runs the days the settings ask for. Throws ELayerSpansOneSpacing, and the model's arithmetic
+// errors (an EMathError with the step of its phase). A stop request ends it after the current step: Stopped is then set.
 TCycleResult RunCycle(const TCycleCase& cycleCase, const TSchedule& schedule, const TCycleSettings& settings,
                       const TCycleSink& sink = {}, std::stop_token stop = {});
 

@@ -210,6 +210,11 @@
         <source>%1 (day %2, phase %3, step %4; nothing written)</source>
         <translation>%1 (%2 日目、行程 %3、ステップ %4。何も書き出していません)</translation>
     </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="135"/>
+        <source>day %1, phase %2: the mixing layer would span one node spacing in step %3, where it has no mean; more tank divisions or a faster flow start it deeper (nothing written)</source>
+        <translation>%1 日目、行程 %2: 混合層がステップ %3 で格子間隔 1 つ分になり、その平均がとれません。槽分割数を増やすか流量を上げると、混合層が深く始まります (何も書き出していません)</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics</name>

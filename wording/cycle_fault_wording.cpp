@@ -129,3 +129,13 @@ QString CycleRunFaultWords(const EMathError& fault, int day, int phase)
         .arg(phase)
         .arg(fault.Step());
 }
+
+QString LayerFaultWords(const ELayerSpansOneSpacing& fault)
+{
+    return QCoreApplication::translate("Cycle",
+                                       "day %1, phase %2: the mixing layer would span one node spacing in step %3, where it has "
+                                       "no mean; more tank divisions or a faster flow start it deeper (nothing written)")
+        .arg(fault.Day)
+        .arg(fault.Phase)
+        .arg(fault.Step);
+}

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "cycle/cycle_case.h"
+#include "cycle/cycle_run.h"
 #include "cycle/cycle_settings.h"
 #include "cycle/schedule_csv.h"
 #include "cycle/start_profile.h"
@@ -25,3 +26,7 @@ QString CycleCaseWords(const ECycleCase& fault);
 // An arithmetic fault of the run with where it happened: "浮動小数点ｴﾗｰ: ｵｰﾊﾞｰﾌﾛｰ (day 1, phase 3,
 // step 41; nothing written)". The fault's own text is the form's, the same in every language.
 QString CycleRunFaultWords(const EMathError& fault, int day, int phase);
+
+// "day 1, phase 1: the mixing layer would span one node spacing in step 6, where it has no mean;
+// more tank divisions or a faster flow start it deeper (nothing written)".
+QString LayerFaultWords(const ELayerSpansOneSpacing& fault);

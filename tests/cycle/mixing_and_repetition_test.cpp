@@ -1,11 +1,15 @@
-// Phases the mixing law does not cover end stable, and --until-periodic repeats the day until its
-// end profile settles, and not one day less.
+// Phases the mixing law does not cover end stable, a layer that would span one spacing is found
+// before it faults, and --until-periodic repeats the day until its end profile settles, and not
+// one day less.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "cycle/convective_adjustment.h"
+#include "model/records/tank_results.h"
+#include "model/tank_run.h"
 #include "cycle_fixture.h"
 
 namespace {
@@ -102,6 +106,37 @@ TEST(CycleUntilPeriodic, SettlesWithinTheLimitInTheFirstCase)
     settings.UntilPeriodicK = 0.01;
     const TCycleRun run = RunUniform(ExampleTankOn(100), ExampleDay(), settings);
     EXPECT_TRUE(run.Result.Periodic);
+}
+
+}  // namespace
+
+namespace {
+
+// A slow charge through a wide pipe: Ar 9 gives a layer thinner than one spacing of 100 that grows
+// through one spacing, where the law's mean covers no node and the run itself faults. The cycle
+// finds that step before the phase steps, and it is the run's.
+TEST(CycleLayer, SpanningOneSpacingIsFoundAtTheRunsOwnFaultStep)
+{
+    TTankParameters tank = ExampleTankOn(100);
+    tank.FlowRate = 0.8f;
+    std::int32_t runFaultStep = 0;
+    try {
+        auto results = std::make_unique<TTankResults>();
+        TTankParameters run = tank;
+        RunTankModel(run, *results, [](const std::string&) {}, {});
+    } catch (const EInvalidOp& fault) {
+        runFaultStep = fault.Step();
+    }
+    ASSERT_GT(runFaultStep, 0) << "the run must fault for the check to mean anything";
+    const double hours = double(tank.TankVolume) / double(tank.FlowRate);
+    try {
+        RunUniform(tank, {{6, TDirection::Idle, 0, 0, 1}, {hours, TDirection::Charge, 0.8, 45, 2}}, {});
+        FAIL() << "the layer's fault went unnoticed";
+    } catch (const ELayerSpansOneSpacing& fault) {
+        EXPECT_EQ(fault.Day, 1);
+        EXPECT_EQ(fault.Phase, 2);
+        EXPECT_EQ(fault.Step, runFaultStep);
+    }
 }
 
 }  // namespace

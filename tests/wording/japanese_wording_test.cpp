@@ -138,6 +138,7 @@ std::vector<TWording> EveryFact()
         const auto f = static_cast<TCaseFault>(fault);
         facts.push_back({"cycle case " + std::to_string(fault), [f] { return CycleCaseWords(ECycleCase(f)); }});
     }
+    facts.push_back({"cycle layer fault", [] { return LayerFaultWords(ELayerSpansOneSpacing(2, 3, 41)); }});
     facts.push_back({"cycle run fault", [] {
                          EOverflow fault;
                          fault.SetStep(41);
