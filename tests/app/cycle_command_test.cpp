@@ -193,6 +193,8 @@ struct TStopSignal {
     int ExitCode;
 };
 
+void PrintTo(const TStopSignal& c, std::ostream* os) { *os << c.Name; }
+
 class CycleCommandStops : public testing::TestWithParam<TStopSignal> {};
 
 TEST_P(CycleCommandStops, WritesNothing)
