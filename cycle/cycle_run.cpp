@@ -185,43 +185,6 @@ private:
         sink_.OnSample(sample);
     }
 
-    // The walls' losses over one step: each node's excess over the ambient decays by its factor.
-    // The mixing layer is one mixed body: its nodes lose together, evenly, what their slices lose,
-    // so the layer's mean, which the next step reads from nodes 2 to N, carries the loss. A layer
-    // without nodes (N = 0) passes its edge node's loss to node 1, which the next step reads.
-    double ApplyLosses(double* x, const std::vector<double>& factors, std::int32_t layerNodes, double ambient)
-    {
-        Extended removed = 0;
-        const auto lossOf = [&](std::int32_t i) { return (Extended(x[i]) - ambient) * (1.0L - factors[i]); };
-        std::int32_t first = 0;
-        if (layerNodes >= 2) {
-            Extended layerLoss = 0, layerShare = 0;
-            for (std::int32_t i = 0; i <= layerNodes; ++i) {
-                layerLoss += shares_[i] * lossOf(i);
-                layerShare += shares_[i];
-            }
-            const Extended drop = layerLoss / layerShare;
-            for (std::int32_t i = 0; i <= layerNodes; ++i) {
-                const double lowered = StoreDouble(x[i] - drop);
-                removed += shares_[i] * (Extended(x[i]) - lowered);
-                x[i] = lowered;
-            }
-            first = layerNodes + 1;
-        } else if (layerNodes == 0) {
-            const Extended passed = shares_[0] * lossOf(0) / shares_[1] + lossOf(1);
-            const double lowered = StoreDouble(x[1] - passed);
-            removed += shares_[1] * (Extended(x[1]) - lowered);
-            x[1] = lowered;
-            first = 2;
-        }
-        for (std::int32_t i = first; i <= nx_; ++i) {
-            const double decayed = StoreDouble(ambient + (Extended(x[i]) - ambient) * factors[i]);
-            removed += shares_[i] * (Extended(x[i]) - decayed);
-            x[i] = decayed;
-        }
-        return static_cast<double>(removed);
-    }
-
     TPhaseTally RunPhase(int day, int index, const TPhasePlan& plan)
     {
         phaseNumber_ = index + 1;
@@ -293,7 +256,7 @@ private:
                     const double outletBefore = caseTheta(profile[nx_]);
                     column->Step(++step);
                     profile = column->Profile();
-                    if (losing) losses += ApplyLosses(profile, factors, column->LayerNodes(), ambient) * frame.Span;
+                    if (losing) losses += ApplyWallLosses(profile, factors, shares_, column->LayerNodes(), ambient) * frame.Span;
                     if ((losing || tally.OutsideMixingLaw) &&
                         AdjustConvectively(profile, shares_, nx_, nodeZeroOnTop, workingScale))
                         ++tally.Adjustments;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/checked_math.h"
+
 std::vector<double> NodeShares(std::int32_t nx)
 {
     std::vector<double> shares(nx + 1, 1.0 / nx);
@@ -35,4 +37,37 @@ std::vector<double> LossRates(const TTankShape& shape, double uValue, bool withL
         rates[i] = uValue * area * 3600.0 / (kVolumetricHeatJPerM3K * volume);
     }
     return rates;
+}
+
+double ApplyWallLosses(double* x, const std::vector<double>& factors, const std::vector<double>& shares,
+                       std::int32_t layerNodes, double ambient)
+{
+    const std::int32_t nx = std::int32_t(shares.size()) - 1;
+    Extended removed = 0;
+    const auto lossOf = [&](std::int32_t i) { return (Extended(x[i]) - ambient) * (1.0L - factors[i]); };
+    const auto lower = [&](std::int32_t i, Extended by) {
+        const double lowered = StoreDouble(x[i] - by);
+        removed += shares[i] * (Extended(x[i]) - lowered);
+        x[i] = lowered;
+    };
+    std::int32_t first = 0;
+    if (layerNodes >= 2) {
+        Extended layerLoss = 0, layerShare = 0;
+        for (std::int32_t i = 0; i <= layerNodes; ++i) {
+            layerLoss += shares[i] * lossOf(i);
+            layerShare += shares[i];
+        }
+        const Extended drop = layerLoss / layerShare;
+        for (std::int32_t i = 0; i <= layerNodes; ++i) lower(i, drop);
+        first = layerNodes + 1;
+    } else if (layerNodes == 0) {
+        lower(1, shares[0] * lossOf(0) / shares[1] + lossOf(1));
+        first = 2;
+    }
+    for (std::int32_t i = first; i <= nx; ++i) {
+        const double decayed = StoreDouble(ambient + (Extended(x[i]) - ambient) * factors[i]);
+        removed += shares[i] * (Extended(x[i]) - decayed);
+        x[i] = decayed;
+    }
+    return static_cast<double>(removed);
 }

@@ -33,3 +33,12 @@ struct TTankSurface {
     double LidM2 = 0;  // = the floor
 };
 TTankSurface SurfaceOf(const TTankShape& shape);
+
+// The walls' losses over one step on nodes 0 to Nx of a profile (any frame and θ scale; `ambient`
+// on that scale): each node's excess over the ambient decays by its factor, exp(−rate·Δt). A
+// mixing layer of nodes 0 to `layerNodes` (2 or more) is one mixed body: its nodes lose together,
+// evenly, what their slices lose, so the layer's mean, which the next step reads from nodes 2 to N,
+// carries the loss. A layer without nodes (`layerNodes` 0) passes its edge node's loss to node 1,
+// which the next step reads; -1: no layer. Returns the heat removed, Σ share·(θ before − θ after).
+double ApplyWallLosses(double* theta, const std::vector<double>& factors, const std::vector<double>& shares,
+                       std::int32_t layerNodes, double ambient);
