@@ -4,12 +4,11 @@
 
 #include "cycle/column_stepper.h"
 #include "cycle/convective_adjustment.h"
+#include "cycle/phase_entry.h"
 #include "cycle/phase_plan.h"
 #include "cycle/start_profile.h"
 #include "cycle/tank_walls.h"
-#include "model/inlet_figures.h"
 #include "model/records/tank_results.h"
-#include "model/water_density.h"
 #include "platform/checked_math.h"
 
 namespace {
@@ -32,60 +31,6 @@ double MaxChangeK(const std::vector<double>& a, const std::vector<double>& b)
     double change = 0;
     for (std::size_t i = 0; i < a.size(); ++i) change = std::max(change, std::fabs(a[i] - b[i]));
     return change;
-}
-
-// How the entering water stands to the water at the end it enters.
-struct TEntry {
-    bool MixingLaw = false;
-    float Ar = 0;
-    float K = 0;
-    float DepthRatio = 0;
-};
-
-// The law holds where the entering water is lighter than the top it enters, or heavier than the
-// bottom, and gives the layer a finite depth (Ar above 0). Ar as the run computes it, with the
-// water at the entering end in place of the initial water and the phase's flow and device.
-TEntry EntryOf(const TCycleCase& c, const TPhasePlan& plan, double endDegC, bool entersAtTop)
-{
-    TEntry entry;
-    entry.K = plan.K;
-    entry.DepthRatio = plan.DepthRatio;
-    const float endTemp = static_cast<float>(endDegC);
-    const float inletTemp = static_cast<float>(plan.Phase.InletTempDegC);
-    const float entering = WaterDensity(inletTemp), standing = WaterDensity(endTemp);
-    const bool lighterAtTop = entersAtTop && entering < standing;
-    const bool heavierAtBottom = !entersAtTop && entering > standing;
-    if (!(lighterAtTop || heavierAtBottom)) return entry;
-    TTankParameters record = c.Tank;
-    record.FlowRate = static_cast<float>(plan.Phase.FlowM3PerH);
-    record.InletType = plan.EnteringDevice.InletType;
-    record.InletSize = plan.EnteringDevice.InletSize;
-    record.WeirWidth = plan.EnteringDevice.WeirWidth;
-    record.InitialTemp = endTemp;
-    record.InletTemp = inletTemp;
-    record.LimitTemp = inletTemp;  // not used; keeps the limit's quotient away from 0/0
-    TTankResults figures;
-    ComputeInletFigures(record, figures, [](const std::string&) {});
-    entry.Ar = figures.Ar_in;
-    entry.K = figures.K;
-    entry.DepthRatio = figures.DepthRatio;
-    entry.MixingLaw = figures.Ar_in > 0 && std::isfinite(figures.Ar_in);
-    return entry;
-}
-
-// The first step of a phase of `steps` whose layer spans exactly one spacing; 0 when none does. The
-// layer's node count depends on the step alone and never falls, so the first step with a node is
-// found by bisection.
-std::int64_t LayerFaultStep(const TMixingInputs& mixing, std::int64_t steps)
-{
-    const auto nodesAt = [&](std::int64_t step) { return MixingNodesAt(mixing, std::int32_t(step)); };
-    if (nodesAt(steps) < 1) return 0;
-    std::int64_t low = 0, high = steps;  // nodes(low) < 1 <= nodes(high); step 0 stands for "before"
-    while (high - low > 1) {
-        const std::int64_t middle = low + (high - low) / 2;
-        (nodesAt(middle) >= 1 ? high : low) = middle;
-    }
-    return nodesAt(high) == 1 ? high : 0;
 }
 
 class TCycleRunner {
