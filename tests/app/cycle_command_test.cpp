@@ -111,6 +111,26 @@ TEST(CycleCommand, AnEarlierCyclesProfileIsAStart)
     EXPECT_NEAR(std::stod(Value(second.Out, "outlet_first_degC", 1)), std::stod(Value(both.Out, "outlet_first_degC", 3)), 0.001);
 }
 
+// --until-periodic prints a day block per day run and after which day the criterion held, the last
+// day's end having moved less than it; --other-inlet names the device the discharge enters by.
+TEST(CycleCommand, RepeatsUntilTheDaySettles)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("cycle.csv", kExampleDay);
+    const TProgramRun run = RunProgram(folder.Path(), {"cycle", "cycle.csv", "--until-periodic", "0.05", "--u-value", "1",
+                                                       "--other-inlet", "pipe:0.08"});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    EXPECT_EQ(Value(run.Out, "other_inlet", 0), "pipe:0.08");
+    const int days = std::stoi(Value(run.Out, "periodic_after_days", 0));
+    EXPECT_GE(days, 2);
+    EXPECT_EQ(Value(run.Out, "day_total", days - 1), std::to_string(days));
+    EXPECT_LT(std::stod(Value(run.Out, "end_change_K", days - 2)), 0.05);
+    if (days > 2) {
+        EXPECT_GE(std::stod(Value(run.Out, "end_change_K", days - 3)), 0.05);
+    }
+}
+
 struct TRefusal {
     const char* Name;
     const char* Schedule;
