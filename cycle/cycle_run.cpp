@@ -16,6 +16,12 @@ namespace {
 // Ends the run where a stop was asked for; caught below.
 struct TStopAsked {};
 
+// Whole steps of `stepHours` in `hours`, at least 1; a span beyond any run's length counts as that.
+std::int64_t StepsIn(double hours, double stepHours)
+{
+    return std::max<std::int64_t>(1, std::llround(std::min(hours / stepHours, 1e15)));
+}
+
 // How often, in cycle steps, the stop request is looked at.
 constexpr std::int64_t kStopPoll = 64;
 
@@ -46,7 +52,7 @@ public:
           shares_(NodeShares(nx_)),
           rates_(LossRates(c.Shape, settings.UValueWPerM2K, settings.LossThroughLidAndFloor)),
           ambientTheta_((settings.AmbientDegC - c.Scale.OffsetDegC) / c.Scale.SpanK),
-          everySteps_(std::max<std::int64_t>(1, std::llround(settings.EveryHours / c.StepHours))),
+          everySteps_(StepsIn(settings.EveryHours, c.StepHours)),
           temperatures_(nx_ + 1),
           thetas_(nx_ + 1)
     {

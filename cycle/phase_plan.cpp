@@ -54,7 +54,7 @@ std::vector<TPhasePlan> PlanPhases(const TCycleCase& c, const TSchedule& schedul
     for (const TPhase& phase : schedule) {
         TPhasePlan plan;
         plan.Phase = phase;
-        plan.Steps = std::max<std::int64_t>(1, std::llround(phase.DurationHours / c.StepHours));
+        plan.Steps = std::max<std::int64_t>(1, std::llround(std::min(phase.DurationHours / c.StepHours, 1e15)));
         const bool flowing = phase.Direction != TDirection::Idle;
         plan.EntersAtInletEnd = phase.Direction != TDirection::Discharge;
         plan.EnteringDevice = plan.EntersAtInletEnd ? c.OwnInlet : c.OtherInlet;
