@@ -14,4 +14,4 @@ cmake --build build -j"$(nproc)" --target thermocline
 mkdir -p run
 [ -f run/ts.dat ] || cp examples/ts.dat run/ts.dat
 cd run
-exec ../build/app/thermocline "$@"
+exec ../build/cli/thermocline "$@"

@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "app/diagnosis_wording.h"
+#include "wording/diagnosis_wording.h"
 #include "app/form1.h"
 #include "platform/errors.h"
 #include "command/input_phase.h"
@@ -48,7 +48,7 @@ void TDiagnosticsIndicator::ShowInputVerdict() { show(wordTypedInputs()); }
 
 void TDiagnosticsIndicator::ShowRunJudgement(const TFinishedRun& run)
 {
-    show(RunDiagnosisWords(DiagnoseRun(run.Parameters, run.Results, run.Tally)));
+    show(RunDiagnosisWords(JudgeRun(run.Parameters, run.Results, run.Tally)));
 }
 
 QString TDiagnosticsIndicator::RemedyForTypedInputs() const

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "model/finished_run.h"
-#include "model/diagnostics/diagnosis.h"
+#include "model/diagnostics/scheme_analysis.h"
 
 class TForm1;
 struct TDiagnosisWords;

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/fit_plot.h"
+#include "plots/fit_plot.h"
 #include "fit/fit_report.h"
+#include "wording/fit_fault_wording.h"
+#include "wording/fit_report_wording.h"
+#include "wording/remedy_wording.h"
 
 namespace {
 
@@ -87,20 +90,13 @@ void TFitDialog::startFit(const QString& measurementFile, const QString& caseFol
                 this, [this, fraction] { progress_->setValue(static_cast<int>(fraction * kProgressSteps)); },
                 Qt::QueuedConnection);
         };
-        const auto failed = [this](const QString& why) {
-            QMetaObject::invokeMethod(this, [this, why] { showFailure(why); }, Qt::QueuedConnection);
-        };
         try {
             auto run = std::make_shared<const TFitRun>(RunFit(measured, folder, TFitOptions{}, stop, progress));
             QMetaObject::invokeMethod(this, [this, run] { showFit(run); }, Qt::QueuedConnection);
-        } catch (const EMeasurementFile& error) {
-            failed(tr("The measurement file cannot be used: %1").arg(QString::fromStdString(error.what())));
-        } catch (const EFitCase& error) {
-            failed(tr("The case cannot be fitted: %1").arg(QString::fromStdString(error.what())));
-        } catch (const EFitCancelled&) {
-            failed(tr("Fit cancelled."));
-        } catch (const std::exception& error) {
-            failed(tr("The fit failed: %1").arg(QString::fromStdString(error.what())));
+        } catch (...) {
+            // Handed back as it is; the dialog puts it into words on its own thread.
+            QMetaObject::invokeMethod(this, [this, failure = std::current_exception()] { showFailure(failure); },
+                                      Qt::QueuedConnection);
         }
     });
 }
@@ -120,7 +116,7 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
                           .arg(fit.Readings);
     if (fit.Fit.Edge == TFitEdge::StabilityLimit)
         summary += QLatin1Char(' ') + tr("The best fit sits at the edge of the range this grid runs stably; %1.")
-                                          .arg(QString::fromStdString(fit.FurtherRemedy));
+                                          .arg(RemedyWords(fit.FurtherVerdict));
     status_->setText(summary);
     figures_->setPlainText(QString::fromStdString(FitReportLines(run->Case.Read, run->Plan, fit)));
     const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
@@ -132,12 +128,28 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
     emit FitEnded();
 }
 
-void TFitDialog::showFailure(const QString& why)
+void TFitDialog::showFailure(const std::exception_ptr& failure)
 {
     running_ = false;
     cancelButton_->setEnabled(false);
-    status_->setText(why);
+    status_->setText(FailureText(failure));
     emit FitEnded();
+}
+
+// The one place where the dialog turns a fit that ended without a result into words.
+QString TFitDialog::FailureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EMeasurementFile& error) {
+        return tr("The measurement file cannot be used: %1").arg(MeasurementFileWords(error));
+    } catch (const EFitCase& error) {
+        return tr("The case cannot be fitted: %1").arg(UnfitWords(error.Unfit));
+    } catch (const EFitCancelled&) {
+        return tr("Fit cancelled.");
+    } catch (const std::exception& error) {
+        return tr("The fit failed: %1").arg(QString::fromStdString(error.what()));
+    }
 }
 
 void TFitDialog::cancel()

@@ -4,6 +4,7 @@
 // diffusivity edit. Nothing runs the model afterwards: the engineer decides.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <thread>
 
@@ -46,7 +47,8 @@ private:
     void createWidgets();
     void startFit(const QString& measurementFile, const QString& caseFolder);
     void showFit(std::shared_ptr<const TFitRun> run);
-    void showFailure(const QString& why);
+    void showFailure(const std::exception_ptr& failure);
+    static QString FailureText(const std::exception_ptr& failure);
     void cancel();
     void stopRunning();
 

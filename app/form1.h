@@ -18,15 +18,9 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/radio_group.h"
+#include "command/form_face.h"
 #include "command/form_inputs.h"
 #include "command/run_command.h"
-
-// The form's client area, caption and font; its drawing surface is the chart's.
-inline constexpr int kFormClientWidth = 574;
-inline constexpr int kFormClientHeight = 584;
-inline const std::string kFormCaption = "温度成層型蓄熱槽の槽内温度分布と効率";
-inline const std::string kFormFontFace = "ＭＳ Ｐゴシック";
-inline constexpr int kFormFontPixelHeight = 12;
 
 // What the window needs from whoever starts it.
 struct TFormSetup {

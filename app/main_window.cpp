@@ -18,15 +18,16 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "app/case_folder.h"
+#include "files/case_folder.h"
 #include "app/diagnostics_indicator.h"
 #include "app/run_history_dock.h"
 #include "app/study_dialog.h"
 #include "app/fit_dialog.h"
-#include "app/input_help.h"
+#include "wording/input_help.h"
 #include "app/manual.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
+#include "platform/program_version.h"
 #include "platform/widgets/error_report.h"
 #include "command/input_phase.h"
 
@@ -420,8 +421,15 @@ void TMainWindow::explainError(const TRunReport& run, const QString& ended)
         return;
     }
     const QString remedy = diagnostics_->RemedyForTypedInputs();
-    showNotice(ended + QStringLiteral(": ") + tr("The run stopped with an arithmetic fault in step %1.").arg(run.Tally.StepsDone + 1),
-               remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
+    const QString where = run.FaultStep > 0 ? tr("The run stopped with an arithmetic fault in step %1.").arg(run.FaultStep)
+                                            : tr("The run stopped with an arithmetic fault outside its time steps.");
+    showNotice(ended + QStringLiteral(": ") + where, remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
+}
+
+void TMainWindow::reportProblem(const std::string& text)
+{
+    if (reportError_) reportError_(text);
+    else ShowErrorBox(this, text);
 }
 
 void TMainWindow::showNotice(const QString& essential, const QString& rest)
@@ -438,7 +446,7 @@ void TMainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Thermocline"),
                        tr("<p><b>Thermocline</b> %1</p><p>Qt %2</p><p>Working folder (ts.dat, ts.out, ondo.out):<br>%3</p>")
-                           .arg(QStringLiteral(THERMOCLINE_VERSION), QString::fromLatin1(qVersion()),
+                           .arg(QString::fromStdString(ProgramVersion()), QString::fromLatin1(qVersion()),
                                 QDir::toNativeSeparators(QString::fromStdString(form_->Folder().string())).toHtmlEscaped()));
 }
 

@@ -120,6 +120,9 @@ private:
     void fitToMeasurement();
     QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter, const QString& suffix);
     void reportSaveFailure(const QString& file);
+    // The window's one way to put a problem before the user that is no run's error report: the
+    // setup's reporter when there is one (a test's), the error box otherwise.
+    void reportProblem(const std::string& text);
     // The end word ("Error") first, then which edit or step and what would do.
     void explainError(const TRunReport& run, const QString& ended);
     void showNotice(const QString& essential, const QString& rest = {});

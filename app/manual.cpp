@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/input_help.h"
+#include "wording/input_help.h"
 #include "model/records/input_fields.h"
 
 namespace {

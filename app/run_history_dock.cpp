@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/comparison_chart.h"
+#include "plots/comparison_chart.h"
 
 namespace {
 

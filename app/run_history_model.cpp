@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFont>
 
+#include "wording/diagnosis_wording.h"
+
 namespace {
 
 constexpr int kInputColumns = kInputFieldCount;
@@ -21,6 +23,9 @@ QColor SeverityColour(TSeverity severity)
     }
     return QColor(0xff, 0xc8, 0xc8);
 }
+
+// A verdict's tooltip: its line, then its numbers, reason and remedy.
+QString Worded(const TDiagnosisWords& words) { return words.Summary + QLatin1Char('\n') + words.Detail; }
 
 }  // namespace
 
@@ -60,15 +65,15 @@ QVariant TRunHistoryModel::data(const QModelIndex& index, int role) const
         if (column == 0) return entry.Number;
         if (column == 1) return QString::fromStdString(entry.Time);
         if (column == 2) return QDir(QString::fromStdString(entry.CaseFolder)).dirName();
-        if (isInput) return QString::fromStdString(HistoryInputText(entry.Run.Parameters, field));
+        if (isInput) return QString::fromStdString(InputTableText(entry.Run.Parameters, field));
         return QString::fromStdString(HistoryFigureText(entry, kHistoryFigures[figure]));
     }
     if (role == Qt::ToolTipRole) {
         if (column == 2) return QDir::toNativeSeparators(QString::fromStdString(entry.CaseFolder));
         if (figure >= 0 && kHistoryFigures[figure] == THistoryFigure::Verdict)
-            return QString::fromStdString(entry.InputVerdict.Summary + "\n" + entry.InputVerdict.Detail);
+            return Worded(InputDiagnosisWords(entry.InputVerdict));
         if (figure >= 0 && kHistoryFigures[figure] == THistoryFigure::Judgement)
-            return QString::fromStdString(entry.Judgement.Summary + "\n" + entry.Judgement.Detail);
+            return Worded(RunDiagnosisWords(entry.Judgement));
         return {};
     }
     if (role == Qt::FontRole && isInput && IsMarked(index.row(), field)) {
@@ -79,7 +84,7 @@ QVariant TRunHistoryModel::data(const QModelIndex& index, int role) const
     if (role == Qt::BackgroundRole) {
         if (isInput && IsMarked(index.row(), field)) return QBrush(QColor(0xff, 0xf3, 0x80));
         if (figure >= 0 && kHistoryFigures[figure] == THistoryFigure::Verdict)
-            return QBrush(SeverityColour(entry.InputVerdict.Severity));
+            return QBrush(SeverityColour(SeverityOf(entry.InputVerdict.Verdict)));
         if (figure >= 0 && kHistoryFigures[figure] == THistoryFigure::Judgement)
             return QBrush(SeverityColour(entry.Judgement.Severity));
     }

@@ -19,16 +19,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/input_labels.h"
+#include "wording/input_labels.h"
 #include "app/study_plot_view.h"
 #include "app/study_runner.h"
 #include "app/study_table_model.h"
-#include "app/sweep_plot.h"
+#include "plots/sweep_plot.h"
 #include "files/atomic_text_file.h"
+#include "study/study_request.h"
 
 namespace {
 
-constexpr std::int64_t kCasesWithoutConsent = 100'000;
 constexpr int kProgressSteps = 1000;
 constexpr int kPlotRefreshMs = 250;
 
@@ -193,17 +193,16 @@ std::optional<std::vector<TVariation>> TStudyDialog::checkVariations()
         }
         const std::string flagValue = std::string(InputFieldName(static_cast<TInputField>(field))) + "=" + text;
         try {
-            variations.push_back(ParseVariation(flagValue));
-        } catch (const EStudyUsage& refusal) {
-            errors_[i]->setText(Reason(refusal, flagValue));
-            refused = true;
-            continue;
-        }
-        for (std::size_t before = 0; before + 1 < variations.size(); ++before)
-            if (variations[before].Field == variations.back().Field) {
+            TVariation variation = ParseVariation(flagValue);
+            if (IsVaried(variations, variation.Field)) {
                 errors_[i]->setText(tr("varied twice"));
                 refused = true;
             }
+            variations.push_back(std::move(variation));
+        } catch (const EStudyUsage& refusal) {
+            errors_[i]->setText(Reason(refusal, flagValue));
+            refused = true;
+        }
     }
     if (refused) return std::nullopt;
     return variations;
@@ -223,7 +222,7 @@ void TStudyDialog::Run()
     if (IsRunning() || !variations || variations->empty()) return;
     TCaseGrid grid(hooks_.TypedInputs(), *variations);
     const std::int64_t cases = grid.CaseCount();
-    if (cases > kCasesWithoutConsent) {
+    if (NeedsConsent(cases)) {
         const bool agreed =
             hooks_.ConfirmLargeStudy
                 ? hooks_.ConfirmLargeStudy(cases)

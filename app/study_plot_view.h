@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/sweep_plot.h"
+#include "plots/sweep_plot.h"
 
 class TStudyPlotView : public QWidget {
 public:

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "wording/diagnosis_wording.h"
+
 TStudyRunner::TStudyRunner(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<TSweepRow>();
@@ -25,7 +27,7 @@ void TStudyRunner::Start(const TCaseGrid& grid, int workers)
         std::int64_t rows = 0;
         QString fault;
         try {
-            rows = RunSweep(grid, TShard{}, workers, stop, [this](const TSweepRow& row) { emit rowArrived(row); });
+            rows = RunSweep(grid, TShard{}, workers, stop, FindingInEnglish, [this](const TSweepRow& row) { emit rowArrived(row); });
         } catch (const std::exception& error) {
             fault = QString::fromStdString(error.what());
         }

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "app/case_folder.h"
+#include "files/case_folder.h"
 #include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
 #include "app/recent_cases.h"
 #include "files/parameter_file.h"
-#include "platform/widgets/error_report.h"
+#include "platform/error_reporter.h"
 
 namespace {
 
@@ -26,10 +26,8 @@ bool TMainWindow::OpenCase(const QString& folderOrFile)
     const TCaseLocation where = CaseAt(folderOrFile.toStdString());
     const std::string problem = ParameterFileProblem(where.FileRead());
     if (!problem.empty()) {
-        const std::string text =
-            tr("%1 cannot be opened as a case: %2.").arg(Native(where.FileRead()), QString::fromStdString(problem)).toStdString();
-        if (reportError_) reportError_(text);
-        else ShowErrorBox(this, text);
+        reportProblem(
+            tr("%1 cannot be opened as a case: %2.").arg(Native(where.FileRead()), QString::fromStdString(problem)).toStdString());
         return false;
     }
     form_->OpenCase(where.Folder, where.ParameterFile);
@@ -46,7 +44,7 @@ bool TMainWindow::SaveCaseAs(const QString& folder)
 {
     if (controller_.IsRunning()) return false;
     const std::filesystem::path target = std::filesystem::absolute(folder.toStdString()).lexically_normal();
-    const std::filesystem::path file = target / "ts.dat";
+    const std::filesystem::path file = ParameterFileIn(target);
     // The record as the run's input phase would store it, on a copy: the case is not run.
     TTankParameters stored = parameters_;
     TFormInputs typed = form_->TypedInputs();
@@ -54,9 +52,7 @@ bool TMainWindow::SaveCaseAs(const QString& folder)
     try {
         ReadInputs(typed, stored, phase);
     } catch (const std::exception& error) {
-        const std::string text = tr("%1 was not saved: %2").arg(Native(file), QString::fromStdString(ErrorReportText(error))).toStdString();
-        if (reportError_) reportError_(text);
-        else ShowErrorBox(this, text);
+        reportProblem(tr("%1 was not saved: %2").arg(Native(file), QString::fromStdString(ErrorReportText(error))).toStdString());
         return false;
     }
     if (std::filesystem::exists(file) && !ask(tr("%1 already exists. Replace it?").arg(Native(file)))) return false;
@@ -102,7 +98,7 @@ bool TMainWindow::mayReplaceTsDat()
         return true;  // the run ends in its error report and writes nothing
     }
     if (!TsDatHoldsOtherValues(form_->Folder(), stored)) return true;
-    return ask(tr("%1 holds other values. Replace it with this run's inputs?").arg(Native(form_->Folder() / "ts.dat")));
+    return ask(tr("%1 holds other values. Replace it with this run's inputs?").arg(Native(ParameterFileIn(form_->Folder()))));
 }
 
 void TMainWindow::askCaseFile()

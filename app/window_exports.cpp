@@ -1,7 +1,5 @@
 // The window's exports: the chart as PNG, the last finished run as CSV and as a one-page report
 // (PDF or printed), the history as CSV. Each names the run it holds and every file it wrote.
-#include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,10 +9,9 @@
 
 #include "app/main_window.h"
 #include "app/run_history_dock.h"
-#include "app/run_report.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
-#include "platform/widgets/error_report.h"
+#include "plots/run_outputs.h"
 
 namespace {
 
@@ -24,12 +21,7 @@ QString Native(const QString& file) { return QDir::toNativeSeparators(file); }
 
 bool TMainWindow::SaveChartPng(const QString& file)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    const bool written = form_->CanvasImage().save(&buffer, "PNG") &&
-                         ReplaceTextFile(file.toStdString(), std::string_view(png.constData(), png.size()), nullptr);
-    if (!written) {
+    if (!WriteChartPng(form_->CanvasImage(), file.toStdString())) {
         reportSaveFailure(file);
         return false;
     }
@@ -54,10 +46,7 @@ bool TMainWindow::SaveResultsCsv(const QString& file)
 
 bool TMainWindow::SaveReportPdf(const QString& file)
 {
-    const bool written =
-        lastFinished_ && TReportPage(*lastFinished_, {QString::fromStdString(lastFinished_->CaseFolder), QDateTime::currentDateTime()})
-                             .WritePdf(file);
-    if (!written) {
+    if (!lastFinished_ || !WriteReportPdf(*lastFinished_, file.toStdString())) {
         reportSaveFailure(file);
         return false;
     }
@@ -78,9 +67,7 @@ bool TMainWindow::SaveHistoryCsv(const QString& file)
 
 void TMainWindow::reportSaveFailure(const QString& file)
 {
-    const std::string text = tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(file)).toStdString();
-    if (reportError_) reportError_(text);
-    else ShowErrorBox(this, text);
+    reportProblem(tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(file)).toStdString());
 }
 
 void TMainWindow::askChartFile()
@@ -119,7 +106,7 @@ void TMainWindow::printReport()
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    TReportPage(*lastFinished_, {QString::fromStdString(lastFinished_->CaseFolder), QDateTime::currentDateTime()}).Paint(printer);
+    PrintReport(*lastFinished_, printer);
     note(tr("Report of run %1 sent to the printer").arg(lastFinished_->Number));
 }
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "app/case_folder.h"
+#include "files/case_folder.h"
 #include "app/main_window.h"
 #include "platform/widgets/error_report.h"
 

@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "examples/example_tanks.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
-#include "model/diagnostics/figure_text.h"
+#include "wording/diagnosis_wording.h"
+#include "wording/figure_text.h"
 #include "model/inlet_figures.h"
 #include "model/profile_advance.h"
 #include "model/diagnostics/run_judgement.h"
@@ -52,13 +54,6 @@ TTankParameters Inputs(int inletType, int tankDivisions, int timeDivisions, floa
 {
     return {inletType,  tankDivisions, timeDivisions, initialTemp, inletTemp, limitTemp, flowRate,
             tankVolume, waterDepth,    inletSize,     weirWidth,   diffusivity, 0};
-}
-
-TTankParameters WithGrid(TTankParameters params, int tankDivisions, int timeDivisions)
-{
-    params.TankDivisions = tankDivisions;
-    params.TimeDivisions = timeDivisions;
-    return params;
 }
 
 // The model's part of a run from the figures: what RunTankModel does after the inlet figures.
@@ -105,9 +100,12 @@ TRunOutcome Run(const TTableCase& c)
         if (c.Figures) RunFromFigures(params, *results, *c.Figures, notifications);
         else if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) outcome.Ending = "refused";
         else RunTankModel(params, *results, [](const std::string&) {}, notifications);
+    } catch (const EMathError& fault) {
+        outcome.Ending = std::string(ErrorName(fault)) +
+                         (fault.Step() > 0 ? " in step " + std::to_string(fault.Step()) : " before the time loop");
+        outcome.Overflowed = dynamic_cast<const EOverflow*>(&fault) != nullptr;
     } catch (const std::exception& error) {
-        outcome.Ending = std::string(ErrorName(error)) + " in step " + std::to_string(tally.StepsDone + 1);
-        outcome.Overflowed = dynamic_cast<const EOverflow*>(&error) != nullptr;
+        outcome.Ending = ErrorName(error);
     }
     outcome.Judgement = JudgeRun(params, *results, tally);
     return outcome;
@@ -129,7 +127,7 @@ std::string Number(double value, int digits = 3)
 // The severity with what the run will show: "caution, unreliable: the profile oscillates".
 std::string VerdictLabel(TSchemeVerdict verdict)
 {
-    return std::string(SeverityName(SeverityOf(verdict))) + ", " + FindingName(verdict);
+    return std::string(SeverityName(SeverityOf(verdict))) + ", " + FindingInEnglish(verdict);
 }
 
 const char* InletName(int inletType) { return inletType == 0 ? "pipe" : "slot"; }
@@ -148,9 +146,9 @@ std::vector<TTableCase> TableCases()
     // The same tank charged with chilled water, 12 -> 5 °C, over a 0.05 m × 1 m weir.
     const TTankParameters chilled = Inputs(1, 500, 3000, 12, 5, 8, 2, 20, 2.5f, 0.05f, 1, 0.0005f);
     // The reference run: 10 -> 40 °C, 3.6 m³/h into 10 m³, 2 m deep, 0.05 m pipe.
-    const TTankParameters reference = Inputs(0, 100, 1000, 10, 40, 20, 3.6f, 10, 2, 0.05f, 0, 0.00036f);
+    const TTankParameters reference = PipeInletExample(20);
     // The slot example: colder water, 15 -> 5 °C, 18 m³/h into 50 m³, 4 m deep, 0.1 m × 0.5 m weir.
-    const TTankParameters slot = Inputs(1, 200, 500, 15, 5, 8, 18, 50, 4, 0.1f, 0.5f, 0.0005f);
+    const TTankParameters slot = SlotInletExample();
     // The former examples/ts.dat as the window reads it back (diffusivity 0.00054 shown as 0.0005).
     const TTankParameters former = Inputs(0, 100, 1000, 5, 15, 6, 36, 500, 10, 0.2f, 1, 0.0005f);
     const TSchemeFigures unstable{0, 1000, 300, 0.1f, 20, 100};
@@ -161,25 +159,25 @@ std::vector<TTableCase> TableCases()
 
     return {
         {"example, 15 → 45 °C", example, {}},
-        {"example, 700 divisions", WithGrid(example, 700, 6000), {}},
-        {"example, 200 divisions", WithGrid(example, 200, 1200), {}},
-        {"example, 100 divisions", WithGrid(example, 100, 1000), {}},
-        {"example, 3000 steps", WithGrid(example, 1000, 3000), {}},
-        {"example, 1000 steps", WithGrid(example, 1000, 1000), {}},
-        {"example, 10 divisions", WithGrid(example, 10, 100), {}},
-        {"example, 20 divisions", WithGrid(example, 20, 100), {}},
-        {"example, effective diffusivity 0.02", [&] { auto p = example; p.Diffusivity = 0.02f; return WithGrid(p, 100, 1000); }(), {}},
-        {"example, diffusivity 0.02, 200 steps", [&] { auto p = example; p.Diffusivity = 0.02f; return WithGrid(p, 100, 200); }(), {}},
+        {"example, 700 divisions", OnGrid(example, 700, 6000), {}},
+        {"example, 200 divisions", OnGrid(example, 200, 1200), {}},
+        {"example, 100 divisions", OnGrid(example, 100, 1000), {}},
+        {"example, 3000 steps", OnGrid(example, 1000, 3000), {}},
+        {"example, 1000 steps", OnGrid(example, 1000, 1000), {}},
+        {"example, 10 divisions", OnGrid(example, 10, 100), {}},
+        {"example, 20 divisions", OnGrid(example, 20, 100), {}},
+        {"example, effective diffusivity 0.02", [&] { auto p = example; p.Diffusivity = 0.02f; return OnGrid(p, 100, 1000); }(), {}},
+        {"example, diffusivity 0.02, 200 steps", [&] { auto p = example; p.Diffusivity = 0.02f; return OnGrid(p, 100, 200); }(), {}},
         {"chilled, 12 → 5 °C", chilled, {}},
-        {"chilled, 1000 divisions", WithGrid(chilled, 1000, 6000), {}},
-        {"chilled, 50 divisions", WithGrid(chilled, 50, 500), {}},
-        {"chilled, 1000 steps", WithGrid(chilled, 500, 1000), {}},
+        {"chilled, 1000 divisions", OnGrid(chilled, 1000, 6000), {}},
+        {"chilled, 50 divisions", OnGrid(chilled, 50, 500), {}},
+        {"chilled, 1000 steps", OnGrid(chilled, 500, 1000), {}},
         {"reference run (pipe, 10 → 40 °C)", reference, {}},
-        {"reference run, 1000 divisions", WithGrid(reference, 1000, 10000), {}},
+        {"reference run, 1000 divisions", OnGrid(reference, 1000, 10000), {}},
         {"slot example (15 → 5 °C)", slot, {}},
-        {"slot example, remedy steps", WithGrid(slot, 200, slotRemedy), {}},
+        {"slot example, remedy steps", OnGrid(slot, 200, slotRemedy), {}},
         {"former examples/ts.dat", former, {}},
-        {"former ts.dat, 1000 divisions", WithGrid(former, 1000, 10000), {}},
+        {"former ts.dat, 1000 divisions", OnGrid(former, 1000, 10000), {}},
         {"unstable example (Ar_in 0.1, K 20, DR 100)", {}, unstable},
         {"unstable example, remedy steps", {}, unstableMended},
         {"3 °C tank, 5 °C inlet (same density)", Inputs(0, 100, 1000, 3, 5, 4, 2, 20, 2.5f, 0.1f, 0, 0.0005f), {}},
@@ -203,7 +201,10 @@ void PrintTable()
         const bool measured = a.FiguresKnown && a.Verdict != TSchemeVerdict::BadInput;
         std::string verdict = VerdictLabel(a.Verdict);
         if (a.FaultStep != 0) verdict += " (layer of one spacing in step " + std::to_string(a.FaultStep) + ")";
-        else if (a.Verdict == TSchemeVerdict::BadInput) verdict += " (" + a.Reason.substr(0, a.Reason.find(':')) + ")";
+        else if (a.Verdict == TSchemeVerdict::BadInput) {
+            const std::string reason = ReasonWords(a).toStdString();
+            verdict += " (" + reason.substr(0, reason.find(':')) + ")";
+        }
         std::string range = "–", largest = "–";
         if (j.ProfilesJudged > 0) {
             range = Number(j.Lowest.Theta, 3) + " … " + Number(j.Highest.Theta, 3);

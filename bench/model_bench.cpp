@@ -39,16 +39,8 @@ namespace {
 
 void NoLines(const std::string&) {}
 
-// The benchmarks' pipe run with another diffusivity.
-TTankParameters PipeRun(float diffusivity, int tankDivisions, int timeDivisions)
-{
-    TTankParameters p = BenchPipeRun(tankDivisions, timeDivisions);
-    p.Diffusivity = diffusivity;
-    return p;
-}
-
 // A stable long run: 1000 tank and 100000 time divisions.
-TTankParameters LongStableRun() { return PipeRun(0.0004f, 1000, 100000); }
+TTankParameters LongStableRun() { return BenchPipeRun(1000, 100000); }
 
 // Nodes beyond the mixing layer summed over the run's steps: the updates the stencil makes.
 std::int64_t UpdatedNodes(const TTankParameters& params)
@@ -141,7 +133,7 @@ BENCHMARK(BM_LongStableRunReferenceLoop)->Unit(benchmark::kMillisecond)->UseReal
 // The reference run: 100 tank and 1000 time divisions, diffusivity 0.00036.
 void BM_ReferenceRun(benchmark::State& state)
 {
-    const TTankParameters params = PipeRun(0.00036f, 100, 1000);
+    const TTankParameters params = PipeInletExample(20);
     const std::int64_t updated = UpdatedNodes(params);
     for (auto _ : state) {
         TTankParameters p = params;

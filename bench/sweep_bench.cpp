@@ -5,6 +5,7 @@
 #include "bench/pipe_run.h"
 #include "command/input_phase.h"
 #include "study/sweep_run.h"
+#include "wording/diagnosis_wording.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void BM_Sweep200Cases(benchmark::State& state)
     const TCaseGrid grid(ShownFieldTexts(BenchPipeRun(200, 2000)), {ParseVariation("FlowRate=1:200:1")});
     const int workers = static_cast<int>(state.range(0));
     std::int64_t rows = 0;
-    for (auto _ : state) rows += RunSweep(grid, {}, workers, {}, [](const TSweepRow& row) { benchmark::DoNotOptimize(row.Eta2); });
+    for (auto _ : state) rows += RunSweep(grid, {}, workers, {}, FindingInEnglish, [](const TSweepRow& row) { benchmark::DoNotOptimize(row.Eta2); });
     state.SetItemsProcessed(rows);
     state.counters["workers"] = workers;
 }

@@ -31,24 +31,13 @@ std::string DivisionsRefusal(std::int32_t tankDivisions)
     return {};
 }
 
-std::string ShownText(const TTankParameters& record, TInputField field)
-{
-    const TInputFieldInfo& info = InputFieldInfo(field);
-    switch (info.Kind) {
-    case TInputKind::InletChoice: return record.InletType != 0 ? "1" : "0";
-    case TInputKind::Integer: return IntToStr(record.*info.IntegerMember);
-    case TInputKind::Real: return FloatToStrF(record.*info.RealMember, ffFixed, info.Precision, info.Digits);
-    }
-    return {};
-}
-
 TShownInputs InputsShowing(const TTankParameters& record)
 {
     TShownInputs shown;
     shown.InletItem = record.InletType != 0 ? 1 : 0;
     const auto show = [&](TInputField field) {
         const int edit = InputPlaceFor(field, record.InletType).Edit;
-        if (edit != 0) shown.EditTexts.emplace_back(edit, ShownText(record, field));
+        if (edit != 0) shown.EditTexts.emplace_back(edit, InputShownText(record, field));
     };
     show(TInputField::TankDivisions);
     // Only the upper limit stops the showing; the run refuses a negative count when it reads it.
@@ -73,7 +62,7 @@ TFormInputs FormInputsShowing(const TShownInputs& shown)
 TInputTexts ShownFieldTexts(const TTankParameters& record)
 {
     TInputTexts texts;
-    for (TInputField field : kInputFields) TextOf(texts, field) = ShownText(record, field);
+    for (TInputField field : kInputFields) TextOf(texts, field) = InputShownText(record, field);
     return texts;
 }
 

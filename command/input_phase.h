@@ -36,9 +36,6 @@ TShownInputs InputsShowing(const TTankParameters& record);
 // Inputs that were empty, once they show that.
 TFormInputs FormInputsShowing(const TShownInputs& shown);
 
-// One field's text as the window shows it: IntToStr, or FloatToStrF(ffFixed) with its precision.
-std::string ShownText(const TTankParameters& record, TInputField field);
-
 // The texts of every field as shown, both inlet sizes and the weir width included, so that a study
 // may switch the inlet type without typing them.
 TInputTexts ShownFieldTexts(const TTankParameters& record);

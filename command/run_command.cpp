@@ -6,6 +6,7 @@
 #include "files/parameter_file.h"
 #include "files/result_files.h"
 #include "command/run_cancelled.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ TRunReport RunCommand(TTankParameters& params, TTankResults& results, TFormInput
         report.End = TRunEnd::Error;
         report.Finished.reset();
         report.ErrorText = ErrorReportText(error);
+        if (const auto* fault = dynamic_cast<const EMathError*>(&error)) report.FaultStep = fault->Step();
         if (around.ReportError) around.ReportError(report.ErrorText);
     }
     return report;

@@ -61,6 +61,7 @@ enum class TRunEnd {
 struct TRunReport {
     TRunEnd End = TRunEnd::Error;
     std::string ErrorText;  // the error report's text, for TRunEnd::Error
+    std::int32_t FaultStep = 0;  // for an arithmetic fault, the time step it ended; 0 outside the time loop
     TInputPhase Inputs;     // which inputs were stored, the refusal line
     TRunTally Tally;        // what the model stored itself
     std::optional<TFinishedRun> Finished;  // set when the model went through to its end

@@ -101,10 +101,12 @@ std::string FixedLine(std::initializer_list<float> values)
 
 }  // namespace
 
+std::filesystem::path ParameterFileIn(const std::filesystem::path& folder) { return folder / kParameterFileName; }
+
 bool LoadParameters(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& folder,
                     TParameterReadStop* stop)
 {
-    return LoadParameterFile(params, statusMemo, folder / kParameterFileName, stop);
+    return LoadParameterFile(params, statusMemo, ParameterFileIn(folder), stop);
 }
 
 bool LoadParameterFile(TTankParameters& params, const LineSink& statusMemo, const std::filesystem::path& file,
@@ -146,5 +148,5 @@ bool SaveParameters(const TTankParameters& params, const LineSink& figuresMemo,
     content += FixedLine({params.TankVolume, params.WaterDepth, params.InletSize,
                           params.WeirWidth});
     content += FixedLine({params.Diffusivity});
-    return ReplaceTextFile(folder / kParameterFileName, content, figuresMemo);
+    return ReplaceTextFile(ParameterFileIn(folder), content, figuresMemo);
 }

@@ -17,6 +17,9 @@ struct TParameterReadStop {
     std::string Text;      // empty when the file ended
 };
 
+// A case folder's parameter file: <folder>/ts.dat.
+std::filesystem::path ParameterFileIn(const std::filesystem::path& folder);
+
 // Reads <folder>/ts.dat into the record with scanf semantics: a number that is missing or does not
 // convert leaves its field as it was, and reading never skips a token it could not convert.
 // Reading streams and ends after the twelfth number, at the first byte no number can go on with,

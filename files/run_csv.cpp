@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 #include "files/atomic_text_file.h"
 #include "files/printf_text.h"
+#include "model/records/input_fields.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ double AsTyped(float value)
     return typed;
 }
 
-std::string Row(std::initializer_list<std::string> cells)
+std::string Row(const std::vector<std::string>& cells)
 {
     std::string row;
     for (const std::string& cell : cells) {
@@ -80,21 +82,21 @@ std::string FiguresCsv(const TFinishedRun& run)
 {
     const TTankParameters& p = run.Parameters;
     const TTankResults& r = run.Results;
-    const bool pipe = p.InletType == 0;
     const bool passed = LimitPassed(run);
-    const std::string limitHours = passed ? RoundTripText(LimitHours(p, run.Tally.LimitStep)) : "";
     const auto ifPassed = [passed](float figure) { return passed ? RoundTripText(figure) : std::string(); };
 
-    return Row({"inlet_type", "tank_divisions", "time_divisions", "initial_temp_degC", "inlet_temp_degC",
-                "limit_temp_degC", "flow_rate_m3_per_h", "tank_volume_m3", "water_depth_m", "inlet_size_m",
-                "weir_width_m", "diffusivity_m2_per_h", "Ar_in", "K", "DepthRatio", "LimitTheta", "Qs",
-                "Eta1", "Eta2", "limit_step", "limit_time_h"}) +
-           Row({pipe ? "pipe" : "slot", std::to_string(p.TankDivisions), std::to_string(p.TimeDivisions),
-                RoundTripText(p.InitialTemp), RoundTripText(p.InletTemp), RoundTripText(p.LimitTemp), RoundTripText(p.FlowRate),
-                RoundTripText(p.TankVolume), RoundTripText(p.WaterDepth), RoundTripText(p.InletSize),
-                pipe ? "" : RoundTripText(p.WeirWidth), RoundTripText(p.Diffusivity), RoundTripText(r.Ar_in), RoundTripText(r.K),
-                RoundTripText(r.DepthRatio), RoundTripText(r.LimitTheta), ifPassed(r.Qs), ifPassed(r.Eta1),
-                RoundTripText(r.Eta2), passed ? std::to_string(run.Tally.LimitStep) : "", limitHours});
+    std::vector<std::string> names;
+    std::vector<std::string> cells;
+    for (TInputField field : kInputFields) {
+        names.emplace_back(InputFieldName(field));
+        cells.push_back(InputTableText(p, field));
+    }
+    names.insert(names.end(), {"Ar_in", "K", "DepthRatio", "LimitTheta", "Qs", "Eta1", "Eta2", "limit_step", "limit_time_h"});
+    cells.insert(cells.end(), {RoundTripText(r.Ar_in), RoundTripText(r.K), RoundTripText(r.DepthRatio),
+                               RoundTripText(r.LimitTheta), ifPassed(r.Qs), ifPassed(r.Eta1), RoundTripText(r.Eta2),
+                               passed ? std::to_string(run.Tally.LimitStep) : "",
+                               passed ? RoundTripText(LimitHours(p, run.Tally.LimitStep)) : ""});
+    return Row(names) + Row(cells);
 }
 
 double LimitHours(const TTankParameters& params, std::int32_t limitStep)

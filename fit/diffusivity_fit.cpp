@@ -10,7 +10,6 @@
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/roots.hpp>
 
-#include "model/diagnostics/figure_text.h"
 #include "model/records/tank_results.h"
 #include "platform/errors.h"
 #include "study/ordered_workers.h"
@@ -111,9 +110,12 @@ public:
     double SquaredMisfitAt(double decades)
     {
         double misfit = kInfinite;
+        // Only the run's arithmetic faults make a diffusivity unusable; every other error of the
+        // program goes on to the caller.
         try {
             misfit = SquaredMisfit(plan_, ModelledTemperatures(WithDiffusivity(tank_, decades), plan_, stop_));
-        } catch (const Exception&) {
+        } catch (const EMathError&) {
+        } catch (const EIntError&) {
         }
         ++evaluations_;
         tally_.Evaluated();
@@ -189,11 +191,13 @@ TGridSearch SearchGrid(TObjective& objective, double low, double high, const TFi
         if (coarse[k].Stable && std::isfinite(coarse[k].Misfit) && (best < 0 || coarse[k].Misfit < coarse[best].Misfit))
             best = k;
     if (best < 0) {
-        const TSchemeAnalysis middle = AnalyseScheme(WithDiffusivity(tank, 0.5 * (low + high)));
-        throw EFitCase("no diffusivity between " + FigureText(DiffusivityAt(low), 4) + " and " +
-                       FigureText(DiffusivityAt(high), 4) + " m²/h runs stably on this grid (TankDivisions " +
-                       std::to_string(tank.TankDivisions) + ", TimeDivisions " + std::to_string(tank.TimeDivisions) +
-                       ")" + (middle.Remedy.empty() ? "" : "; " + middle.Remedy));
+        TUnfitCase unfit;
+        unfit.TankDivisions = tank.TankDivisions;
+        unfit.TimeDivisions = tank.TimeDivisions;
+        unfit.LowestDiffusivity = DiffusivityAt(low);
+        unfit.HighestDiffusivity = DiffusivityAt(high);
+        unfit.Middle = AnalyseScheme(WithDiffusivity(tank, 0.5 * (low + high)));
+        throw EFitCase(unfit);
     }
 
     TGridFit fit;
@@ -299,8 +303,11 @@ TTankParameters FinerGrid(const TTankParameters& fitted)
 TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan& plan, const TFitOptions& options,
                                std::stop_token stop, const TFitProgress& progress)
 {
-    if (!(tank.InletTemp != tank.InitialTemp))
-        throw EFitCase("InletTemp equals InitialTemp: the charge changes no temperature, and no diffusivity shows");
+    if (!(tank.InletTemp != tank.InitialTemp)) {
+        TUnfitCase unfit;
+        unfit.Reason = TUnfitReason::NoTemperatureRise;
+        throw EFitCase(unfit);
+    }
     const double low = std::log10(options.LowestDiffusivity);
     const double high = std::log10(options.HighestDiffusivity);
     const bool finer = options.CheckFinerGrid;
@@ -351,7 +358,7 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
         const TSchemeAnalysis further = AnalyseScheme(WithDiffusivity(tank, beyond));
         result.FurtherTankDivisions = further.RemedyTankDivisions;
         result.FurtherTimeDivisions = further.RemedyTimeDivisions;
-        result.FurtherRemedy = further.Remedy;
+        result.FurtherVerdict = further;
     }
     result.Modelled = ModelledTemperatures(fitted, plan, stop);
     result.Sensors = SensorMisfits(plan, result.Modelled);
@@ -368,7 +375,7 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
             result.FinerChecked = true;
             result.Finer = finerSearch.Fit;
         } catch (const EFitCase& error) {
-            result.FinerNote = error.what();
+            result.FinerUnfit = error.Unfit;
         }
         result.Evaluations += finerObjective.Evaluations();
     }

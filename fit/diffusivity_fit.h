@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "fit/tank_sampling.h"
 #include "model/diagnostics/scheme_analysis.h"
 #include "model/records/tank_parameters.h"
+#include "platform/errors.h"
 
 struct TFitOptions {
     double LowestDiffusivity = 1e-6;  // m²/h, the search's range before the stability limits
@@ -50,6 +51,27 @@ struct TGridFit {
     bool AtHighEnd = false;  // with Edge other than Inside: which end
 };
 
+// Why a case cannot be fitted.
+enum class TUnfitReason {
+    CaseUnreadable,       // File cannot be read; Detail: what the reading said, if anything
+    ValueUnreadable,      // a value of File the window cannot read back; Detail: the conversion error
+    TankDivisionsNotRun,  // TankDivisions outside 1 … kMaxTankDivisions, in File
+    NoTimeStep,           // TimeDivisions below 1, in File
+    NoTemperatureRise,    // InletTemp equals InitialTemp: no diffusivity shows
+    NoStableDiffusivity,  // none from LowestDiffusivity to HighestDiffusivity runs stably on the grid
+};
+
+struct TUnfitCase {
+    TUnfitReason Reason = TUnfitReason::NoStableDiffusivity;
+    std::string File;    // the case's ts.dat
+    std::string Detail;  // the reading's or the conversion's own message, as it reads
+    std::int32_t TankDivisions = 0;
+    std::int32_t TimeDivisions = 0;
+    double LowestDiffusivity = 0;  // m²/h, the range searched
+    double HighestDiffusivity = 0;
+    TSchemeAnalysis Middle;  // the verdict halfway through that range: its remedy names a grid that runs
+};
+
 struct TDiffusivityFit {
     TGridFit Fit;
     std::int64_t Readings = 0;
@@ -60,24 +82,26 @@ struct TDiffusivityFit {
     bool IntervalLowOpen = false;
     bool IntervalHighOpen = false;
     // At a stability limit: the grid the diagnostics propose for a diffusivity just beyond it
-    // (0 where that input needs no change), and its remedy sentence.
+    // (0 where that input needs no change), and their verdict, whose remedy names it.
     std::int32_t FurtherTankDivisions = 0;
     std::int32_t FurtherTimeDivisions = 0;
-    std::string FurtherRemedy;
+    TSchemeAnalysis FurtherVerdict;
     TSchemeAnalysis Verdict;          // of the case with the fitted diffusivity
     std::vector<double> Modelled;     // °C, for each reading of the plan
     std::vector<TSensorMisfit> Sensors;
     int WorstSensor = 0;              // index into Sensors: largest RMSE
     bool FinerChecked = false;
     TGridFit Finer;                   // the same fit on the next finer stable grid
-    std::string FinerNote;            // why the finer grid could not be fitted, when it was tried
+    std::optional<TUnfitCase> FinerUnfit;  // why the finer grid could not be fitted, when it was tried
     int Evaluations = 0;              // runs of the model
 };
 
-// Why a case cannot be fitted at all (no stable diffusivity on its grid, no temperature rise).
-class EFitCase : public std::runtime_error {
+// A case that cannot be fitted at all, and why; the wording module says it, Message() only names
+// the class.
+class EFitCase : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EFitCase(TUnfitCase unfit) : Exception("EFitCase"), Unfit(std::move(unfit)) {}
+    TUnfitCase Unfit;
 };
 
 // Fraction done, 0 … 1; called from any of the fit's threads, one call at a time.

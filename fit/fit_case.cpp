@@ -12,20 +12,25 @@
 TFitCase LoadFitCase(const std::filesystem::path& folder)
 {
     TFitCase fitCase;
-    std::string why;
-    if (!LoadParameters(fitCase.Loaded, [&why](const std::string& line) { why = line; }, folder))
-        throw EFitCase((folder / "ts.dat").string() + " cannot be read" + (why.empty() ? "" : " (" + why + ")"));
+    TUnfitCase unfit;
+    unfit.File = ParameterFileIn(folder).string();
+    const auto refuse = [&unfit](TUnfitReason reason) {
+        unfit.Reason = reason;
+        return EFitCase(unfit);
+    };
+    if (!LoadParameters(fitCase.Loaded, [&unfit](const std::string& line) { unfit.Detail = line; }, folder))
+        throw refuse(TUnfitReason::CaseUnreadable);
     try {
         fitCase.Read = ReadBackAsShown(fitCase.Loaded);
     } catch (const EConvertError& error) {
-        throw EFitCase((folder / "ts.dat").string() + ": " + error.Message());
+        unfit.Detail = error.Message();
+        throw refuse(TUnfitReason::ValueUnreadable);
     }
+    unfit.TankDivisions = fitCase.Read.TankDivisions;
+    unfit.TimeDivisions = fitCase.Read.TimeDivisions;
     if (fitCase.Read.TankDivisions < 1 || fitCase.Read.TankDivisions > kMaxTankDivisions)
-        throw EFitCase((folder / "ts.dat").string() + ": TankDivisions " + std::to_string(fitCase.Read.TankDivisions) +
-                       " cannot be run; 1 to 1000 can");
-    if (fitCase.Read.TimeDivisions < 1)
-        throw EFitCase((folder / "ts.dat").string() + ": TimeDivisions " + std::to_string(fitCase.Read.TimeDivisions) +
-                       " takes no time step");
+        throw refuse(TUnfitReason::TankDivisionsNotRun);
+    if (fitCase.Read.TimeDivisions < 1) throw refuse(TUnfitReason::NoTimeStep);
     return fitCase;
 }
 

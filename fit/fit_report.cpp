@@ -1,76 +1,13 @@
 #include "fit/fit_report.h"
 
 #include "files/printf_text.h"
-#include "model/diagnostics/figure_text.h"
-#include "platform/conversions.h"
-
-namespace {
-
-std::string Figure(double value) { return FigureText(value, 4); }
-
-const char* EndName(bool high) { return high ? "high" : "low"; }
-
-std::string EdgeText(const TGridFit& fit)
-{
-    switch (fit.Edge) {
-    case TFitEdge::Inside: return "inside";
-    case TFitEdge::SearchBound: return std::string("search bound (") + EndName(fit.AtHighEnd) + ")";
-    case TFitEdge::StabilityLimit: return std::string("stability limit (") + EndName(fit.AtHighEnd) + ")";
-    }
-    return "";
-}
-
-std::string SensorName(const TSensor& sensor)
-{
-    return sensor.Label + " m (column " + std::to_string(sensor.Column) + ")";
-}
-
-}  // namespace
+#include "model/records/input_fields.h"
 
 std::string DiffusivityAsEdit(double diffusivity)
 {
-    return FloatToStrF(static_cast<float>(diffusivity), ffFixed, 8, 4);
-}
-
-std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& plan, const TDiffusivityFit& fit)
-{
-    std::string out;
-    const auto line = [&out](const std::string& key, const std::string& value) { out += key + ": " + value + "\n"; };
-    line("inlet", tank.InletType == 0 ? "pipe" : "slot");
-    line("tank_divisions", std::to_string(tank.TankDivisions));
-    line("time_divisions", std::to_string(tank.TimeDivisions));
-    line("readings", std::to_string(fit.Readings));
-    for (const std::string& leftOut : plan.LeftOut) line("left_out", leftOut);
-    line("diffusivity_m2_per_h", Figure(fit.Fit.Diffusivity));
-    line("interval_95_low_m2_per_h", Figure(fit.IntervalLow) + (fit.IntervalLowOpen ? " (open: the searched range ends here)" : ""));
-    line("interval_95_high_m2_per_h", Figure(fit.IntervalHigh) + (fit.IntervalHighOpen ? " (open: the searched range ends here)" : ""));
-    line("rmse_degC", Figure(fit.Fit.Rmse));
-    const TSensorMisfit& worst = fit.Sensors[fit.WorstSensor];
-    line("worst_sensor", SensorName(worst.Sensor));
-    line("worst_sensor_rmse_degC", Figure(worst.Rmse));
-    line("worst_sensor_bias_degC", Figure(worst.Bias));
-    line("stable_range_m2_per_h", Figure(fit.Fit.StableLow) + " to " + Figure(fit.Fit.StableHigh));
-    line("edge", EdgeText(fit.Fit));
-    if (fit.Fit.Edge == TFitEdge::StabilityLimit) {
-        std::string grid = "TankDivisions " + std::to_string(fit.FurtherTankDivisions != 0 ? fit.FurtherTankDivisions : tank.TankDivisions) +
-                           ", TimeDivisions " + std::to_string(fit.FurtherTimeDivisions != 0 ? fit.FurtherTimeDivisions : tank.TimeDivisions);
-        line("further_grid", grid);
-        if (!fit.FurtherRemedy.empty()) line("further_remedy", fit.FurtherRemedy);
-    }
-    line("verdict", SeverityName(SeverityOf(fit.Verdict.Verdict)));
-    line("finding", FindingName(fit.Verdict.Verdict));
-    line("diffusivity_as_edit", DiffusivityAsEdit(fit.Fit.Diffusivity));
-    if (fit.FinerChecked) {
-        line("finer_grid", "TankDivisions " + std::to_string(fit.Finer.TankDivisions) + ", TimeDivisions " +
-                               std::to_string(fit.Finer.TimeDivisions));
-        line("finer_diffusivity_m2_per_h", Figure(fit.Finer.Diffusivity));
-        line("finer_rmse_degC", Figure(fit.Finer.Rmse));
-        line("finer_edge", EdgeText(fit.Finer));
-    } else if (!fit.FinerNote.empty()) {
-        line("finer_grid", "not fitted: " + fit.FinerNote);
-    }
-    line("model_runs", std::to_string(fit.Evaluations));
-    return out;
+    TTankParameters fitted;
+    fitted.Diffusivity = static_cast<float>(diffusivity);
+    return InputShownText(fitted, TInputField::Diffusivity);
 }
 
 std::string ResidualsCsv(const TSamplingPlan& plan, const TDiffusivityFit& fit)

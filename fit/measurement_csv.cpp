@@ -1,5 +1,6 @@
 #include "fit/measurement_csv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -7,12 +8,6 @@
 #include <optional>
 
 namespace {
-
-std::string Where(int line, int column)
-{
-    if (line == 0) return "";
-    return "line " + std::to_string(line) + (column > 0 ? ", column " + std::to_string(column) : "") + ": ";
-}
 
 std::string_view Trimmed(std::string_view cell)
 {
@@ -47,15 +42,17 @@ std::optional<double> Number(std::string_view cell)
     return value;
 }
 
-// The cell as the message shows it: the first characters, control characters as '?' so that the
-// message stays one line.
-std::string Quoted(std::string_view cell)
+// The cell as a one-line message can show it: the first characters, control characters as '?'.
+// A cut never splits a UTF-8 character: the message is text.
+std::string Shown(std::string_view cell)
 {
     constexpr std::size_t kShown = 20;
-    std::string shown(cell.substr(0, kShown));
+    std::size_t cut = std::min(cell.size(), kShown);
+    while (cut < cell.size() && cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
+    std::string shown(cell.substr(0, cut));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return "\"" + shown + (cell.size() > kShown ? "…" : "") + "\"";
+    return shown + (cell.size() > kShown ? "…" : "");
 }
 
 class TLines {
@@ -87,18 +84,18 @@ void ReadHeader(TLines& lines, TMeasurements& measurements)
 {
     std::string_view line;
     if (!lines.Next(line) || Trimmed(line).empty())
-        throw EMeasurementFile(1, 1, "no header row; the first line names the columns: time_h, then each sensor's height in m");
+        throw EMeasurementFile(TMeasurementFault::NoHeader, 1, 1);
     const std::vector<std::string_view> cells = Cells(line);
     if (cells.front() != "time_h")
-        throw EMeasurementFile(1, 1, Quoted(cells.front()) + " where the header row begins with time_h");
+        throw EMeasurementFile(TMeasurementFault::NoTimeColumn, 1, 1, Shown(cells.front()));
     for (std::size_t c = 1; c < cells.size(); ++c) {
         const int column = static_cast<int>(c) + 1;
         const std::optional<double> height = Number(cells[c]);
         if (!height)
-            throw EMeasurementFile(1, column, Quoted(cells[c]) + " is no height: a sensor's column is headed by its height above the tank bottom in m");
+            throw EMeasurementFile(TMeasurementFault::NoHeight, 1, column, Shown(cells[c]));
         measurements.Sensors.push_back({std::string(cells[c]), *height, column});
     }
-    if (measurements.Sensors.empty()) throw EMeasurementFile(1, 2, "no sensor column after time_h");
+    if (measurements.Sensors.empty()) throw EMeasurementFile(TMeasurementFault::NoSensorColumn, 1, 2);
 }
 
 void ReadRow(int lineNumber, std::string_view line, TMeasurements& measurements)
@@ -107,26 +104,25 @@ void ReadRow(int lineNumber, std::string_view line, TMeasurements& measurements)
     const std::size_t sensors = measurements.Sensors.size();
     for (std::size_t c = sensors + 1; c < cells.size(); ++c)
         if (!cells[c].empty())
-            throw EMeasurementFile(lineNumber, static_cast<int>(c) + 1,
-                                   Quoted(cells[c]) + " beyond the last sensor column of the header row");
+            throw EMeasurementFile(TMeasurementFault::CellBeyondSensors, lineNumber, static_cast<int>(c) + 1, Shown(cells[c]));
     const std::optional<double> time = Number(cells.front());
-    if (cells.front().empty()) throw EMeasurementFile(lineNumber, 1, "no time: each row begins with the hours since charging began");
-    if (!time) throw EMeasurementFile(lineNumber, 1, Quoted(cells.front()) + " is no time in hours");
-    if (*time < 0) throw EMeasurementFile(lineNumber, 1, "time " + std::string(cells.front()) + " h lies before charging began");
+    if (cells.front().empty()) throw EMeasurementFile(TMeasurementFault::NoTime, lineNumber, 1);
+    if (!time) throw EMeasurementFile(TMeasurementFault::NoTimeNumber, lineNumber, 1, Shown(cells.front()));
+    if (*time < 0) throw EMeasurementFile(TMeasurementFault::TimeBeforeCharging, lineNumber, 1, std::string(cells.front()));
     for (std::size_t s = 0; s < sensors && s + 1 < cells.size(); ++s) {
         const std::string_view cell = cells[s + 1];
         if (cell.empty()) continue;
         const std::optional<double> temperature = Number(cell);
         if (!temperature)
-            throw EMeasurementFile(lineNumber, static_cast<int>(s) + 2, Quoted(cell) + " is no temperature in °C");
+            throw EMeasurementFile(TMeasurementFault::NoTemperature, lineNumber, static_cast<int>(s) + 2, Shown(cell));
         measurements.Readings.push_back({*time, static_cast<int>(s), *temperature, lineNumber});
     }
 }
 
 }  // namespace
 
-EMeasurementFile::EMeasurementFile(int line, int column, const std::string& reason)
-    : std::runtime_error(Where(line, column) + reason), Line(line), Column(column)
+EMeasurementFile::EMeasurementFile(TMeasurementFault fault, int line, int column, std::string text)
+    : Exception("EMeasurementFile"), Fault(fault), Line(line), Column(column), Text(std::move(text))
 {
 }
 
@@ -141,14 +137,14 @@ TMeasurements ParseMeasurementCsv(std::string_view text)
         ReadRow(lines.Number(), line, measurements);
     }
     if (measurements.Readings.empty())
-        throw EMeasurementFile(lines.Number() + 1, 2, "no temperature reading after the header row");
+        throw EMeasurementFile(TMeasurementFault::NoReading, lines.Number() + 1, 2);
     return measurements;
 }
 
 TMeasurements ReadMeasurementFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file)) throw EMeasurementFile(0, 0, file.string() + ": cannot be read");
+    if (!in || std::filesystem::is_directory(file)) throw EMeasurementFile(TMeasurementFault::Unreadable, 0, 0, file.string());
     const std::string text(std::istreambuf_iterator<char>(in), {});
     return ParseMeasurementCsv(text);
 }

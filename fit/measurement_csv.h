@@ -5,10 +5,11 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/errors.h"
 
 struct TSensor {
     std::string Label;  // the header cell as written, "2.25"
@@ -28,13 +29,32 @@ struct TMeasurements {
     std::vector<TReading> Readings;  // in the file's order, row by row
 };
 
+// What makes a file unusable.
+enum class TMeasurementFault {
+    Unreadable,          // the file cannot be read at all; Text: its name
+    NoHeader,            // the first line is empty or missing
+    NoTimeColumn,        // the header row does not begin with time_h; Text: its first cell
+    NoHeight,            // a sensor's header cell is no height; Text: the cell
+    NoSensorColumn,      // nothing after time_h
+    CellBeyondSensors,   // a cell right of the last sensor column; Text: the cell
+    NoTime,              // a row without its time
+    NoTimeNumber,        // Text: the time cell
+    TimeBeforeCharging,  // a negative time; Text: the time as written
+    NoTemperature,       // Text: the cell
+    NoReading,           // no temperature reading after the header row
+    NothingWithinRun,    // no reading within the run (t* ≤ 1) and the water of the case
+};
+
 // What makes a file unusable, with where it is: Line and Column count from 1 (Column 0 when the
-// fault is not in one cell). what() is the one line for the user.
-class EMeasurementFile : public std::runtime_error {
+// fault is not in one cell, Line 0 when the file cannot be read at all). The wording module puts
+// it into one line for the user; Message() only names the class.
+class EMeasurementFile : public Exception {
 public:
-    EMeasurementFile(int line, int column, const std::string& reason);
+    EMeasurementFile(TMeasurementFault fault, int line, int column, std::string text = {});
+    TMeasurementFault Fault;
     int Line;
     int Column;
+    std::string Text;  // as one line of text can show it: a cell's first characters, control characters as '?'
 };
 
 // Throws EMeasurementFile for a file that cannot be used as a whole; a missing cell is no fault.

@@ -11,14 +11,6 @@ namespace {
 
 bool InletAtTop(const TTankParameters& tank) { return tank.InletTemp > tank.InitialTemp; }
 
-std::string Metres(double value)
-{
-    std::string text = std::to_string(value);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 struct TNodePair {
     std::int32_t Before = 0;  // counted from the inlet end
     double Weight = 0;        // of the node after
@@ -46,10 +38,12 @@ TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& mea
     for (std::size_t s = 0; s < measurements.Sensors.size(); ++s) {
         const TSensor& sensor = measurements.Sensors[s];
         inWater[s] = sensor.Height >= 0 && sensor.Height <= depth;
-        if (!inWater[s])
-            plan.LeftOut.push_back("sensor " + sensor.Label + " (column " + std::to_string(sensor.Column) + "): " +
-                                   (sensor.Height < 0 ? "below the tank bottom" : "above the water, " + Metres(depth) + " m deep") +
-                                   "; its readings are left out");
+        if (inWater[s]) continue;
+        TLeftOut leftOut;
+        leftOut.Reason = sensor.Height < 0 ? TLeftOutReason::BelowTheBottom : TLeftOutReason::AboveTheWater;
+        leftOut.Sensor = static_cast<int>(s);
+        leftOut.WaterDepth = depth;
+        plan.LeftOut.push_back(leftOut);
     }
     int pastTheRun = 0, firstPast = 0;
     for (const TReading& reading : measurements.Readings) {
@@ -66,13 +60,16 @@ TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& mea
         sampled.FromInlet = (InletAtTop(tank) ? depth - height : height) / depth;
         plan.Readings.push_back(sampled);
     }
-    if (pastTheRun > 0)
-        plan.LeftOut.push_back(std::to_string(pastTheRun) + " reading(s) after the run's end (t* > 1, " +
-                               Metres(double(tank.TankVolume) / double(tank.FlowRate)) + " h), from line " +
-                               std::to_string(firstPast) + " on, are left out");
+    if (pastTheRun > 0) {
+        TLeftOut leftOut;
+        leftOut.Reason = TLeftOutReason::PastTheRun;
+        leftOut.Readings = pastTheRun;
+        leftOut.FirstLine = firstPast;
+        leftOut.RunHours = double(tank.TankVolume) / double(tank.FlowRate);
+        plan.LeftOut.push_back(leftOut);
+    }
     if (plan.Readings.empty())
-        throw EMeasurementFile(measurements.Readings.front().Line, 1,
-                               "no reading lies within the run (t* ≤ 1) and the water of this case");
+        throw EMeasurementFile(TMeasurementFault::NothingWithinRun, measurements.Readings.front().Line, 1);
     return plan;
 }
 

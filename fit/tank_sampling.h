@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <stop_token>
-#include <string>
 #include <vector>
 
 #include "fit/measurement_csv.h"
@@ -19,10 +18,26 @@ struct TSampledReading {
     double FromInlet = 0;      // distance from the inlet end as a fraction of the water depth
 };
 
+// What the plan leaves out, and why.
+enum class TLeftOutReason {
+    BelowTheBottom,  // a sensor below the tank bottom
+    AboveTheWater,   // a sensor above the water's surface
+    PastTheRun,      // readings after the run's end (t* > 1)
+};
+
+struct TLeftOut {
+    TLeftOutReason Reason = TLeftOutReason::PastTheRun;
+    int Sensor = 0;          // index into Sensors, for a sensor outside the water
+    double WaterDepth = 0;   // m, for a sensor above the water
+    int Readings = 0;        // for readings past the run: how many, the first one's line
+    int FirstLine = 0;
+    double RunHours = 0;     // and when the run ends: TankVolume / FlowRate
+};
+
 struct TSamplingPlan {
     std::vector<TSensor> Sensors;
     std::vector<TSampledReading> Readings;
-    std::vector<std::string> LeftOut;  // one line for each thing left out and why
+    std::vector<TLeftOut> LeftOut;  // the sensors in their order, then the readings past the run
 };
 
 // Places the readings in the case's tank. Node i lies i spacings from the inlet end, which is at the

@@ -1,6 +1,6 @@
-// The measurement file of a fit: any text parses or names one line and column in one line of
-// text; what parses refers only to lines and sensors that exist, with finite numbers; the same
-// file with LF line ends, with CR LF ones, or with a BOM gives the same readings.
+// The measurement file of a fit: any text parses or names one line and column, with a cell shown
+// in one line of text; what parses refers only to lines and sensors that exist, with finite
+// numbers; the same file with LF line ends, with CR LF ones, or with a BOM gives the same readings.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +16,8 @@ std::optional<TMeasurements> Parsed(const std::string& text)
     try {
         return ParseMeasurementCsv(text);
     } catch (const EMeasurementFile& error) {
-        const std::string said = error.what();
-        if (said.find('\n') != std::string::npos || said.find('\r') != std::string::npos) std::abort();
+        // The cell it shows goes into a message of one line.
+        if (error.Text.find('\n') != std::string::npos || error.Text.find('\r') != std::string::npos) std::abort();
         if (error.Line < 1 || error.Column < 0) std::abort();
         return std::nullopt;
     }

@@ -1,25 +1,7 @@
 #include "history/report_lines.h"
 
-#include "command/input_phase.h"
 #include "files/run_csv.h"
 #include "platform/conversions.h"
-
-namespace {
-
-std::vector<std::string> DiagnosisLines(const TDiagnosis& diagnosis)
-{
-    std::vector<std::string> lines{diagnosis.Summary};
-    std::size_t start = 0;
-    while (start < diagnosis.Detail.size()) {
-        std::size_t end = diagnosis.Detail.find('\n', start);
-        if (end == std::string::npos) end = diagnosis.Detail.size();
-        if (end > start) lines.push_back(diagnosis.Detail.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
 
 TReportLines ReportLines(const THistoryEntry& entry)
 {
@@ -32,8 +14,8 @@ TReportLines ReportLines(const THistoryEntry& entry)
             lines.Inputs.push_back({std::string(place.Label), "", ""});
             continue;
         }
-        if (place.Edit == 0) continue;  // the weir width of a pipe inlet, which the run does not read
-        lines.Inputs.push_back({std::string(place.Label), ShownText(params, field), std::string(InputFieldInfo(field).Unit)});
+        if (!InputReadBy(field, params.InletType)) continue;
+        lines.Inputs.push_back({std::string(place.Label), InputShownText(params, field), std::string(InputFieldInfo(field).Unit)});
     }
     // The memo's own lines; Qs and Eta1 only where the outlet passed the limit.
     lines.Figures.push_back("Ar_in: " + FloatToStrF(results.Ar_in, ffFixed, 7, 3));
@@ -45,7 +27,5 @@ TReportLines ReportLines(const THistoryEntry& entry)
     lines.Figures.push_back("Eta2 : " + FloatToStrF(results.Eta2, ffFixed, 5, 3));
     if (entry.Run.Tally.LimitStep > 0)
         lines.Figures.push_back("limit_time_h: " + HistoryFigureText(entry, THistoryFigure::LimitHours));
-    lines.InputVerdict = DiagnosisLines(entry.InputVerdict);
-    lines.Judgement = DiagnosisLines(entry.Judgement);
     return lines;
 }

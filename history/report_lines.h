@@ -1,7 +1,7 @@
 // What the one-page report of a run says, as lines of text: the inputs as the window's edits show
-// them with their units, the figures as the memo shows them with the limit time, and the verdict
-// on the inputs and the judgement of the profiles with their numbers and remedy. The page's own
-// headings are the window's to word.
+// them with their units, and the figures as the memo shows them with the limit time. The page's
+// own headings, and the verdict and the judgement the entry holds as facts, are the wording
+// module's to word.
 #pragma once
 
 #include <string>
@@ -17,9 +17,7 @@ struct TReportInput {
 
 struct TReportLines {
     std::vector<TReportInput> Inputs;
-    std::vector<std::string> Figures;      // "Ar_in: 0.014", …, "limit_time_h: 2.58"
-    std::vector<std::string> InputVerdict;  // the summary, then the numbers and the remedy
-    std::vector<std::string> Judgement;
+    std::vector<std::string> Figures;  // "Ar_in: 0.014", …, "limit_time_h: 2.58"
 };
 
 TReportLines ReportLines(const THistoryEntry& entry);

@@ -39,8 +39,8 @@ THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFol
     entry.Time = std::move(time);
     entry.CaseFolder = std::move(caseFolder);
     entry.Run = run;
-    entry.InputVerdict = DiagnoseInputs(run.Parameters);
-    entry.Judgement = DiagnoseRun(run.Parameters, run.Results, run.Tally);
+    entry.InputVerdict = AnalyseScheme(run.Parameters);
+    entry.Judgement = JudgeRun(run.Parameters, run.Results, run.Tally);
     return entry;
 }
 
@@ -59,12 +59,6 @@ std::string HistoryFigureName(THistoryFigure figure)
     return "";
 }
 
-std::string HistoryInputText(const TTankParameters& params, TInputField field)
-{
-    if (field == TInputField::WeirWidth && params.InletType == 0) return "";
-    return InputValueText(params, field);
-}
-
 std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure)
 {
     const TTankResults& r = entry.Run.Results;
@@ -77,7 +71,7 @@ std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure)
     case THistoryFigure::Eta2: return FloatToStrF(r.Eta2, ffFixed, 5, 3);
     case THistoryFigure::LimitHours:
         return passed ? FloatToStrF(LimitHours(entry.Run.Parameters, entry.Run.Tally.LimitStep), ffFixed, 7, 2) : "";
-    case THistoryFigure::Verdict: return std::string(SeverityName(entry.InputVerdict.Severity));
+    case THistoryFigure::Verdict: return std::string(SeverityName(SeverityOf(entry.InputVerdict.Verdict)));
     case THistoryFigure::Judgement: return std::string(SeverityName(entry.Judgement.Severity));
     }
     return "";
@@ -87,7 +81,7 @@ std::vector<TInputField> DifferingInputs(const TTankParameters& a, const TTankPa
 {
     std::vector<TInputField> differing;
     for (TInputField field : kInputFields)
-        if (HistoryInputText(a, field) != HistoryInputText(b, field)) differing.push_back(field);
+        if (InputTableText(a, field) != InputTableText(b, field)) differing.push_back(field);
     return differing;
 }
 
@@ -96,7 +90,7 @@ std::vector<TInputField> InputsVaryingAmong(const std::vector<const TTankParamet
     std::vector<TInputField> varying;
     for (TInputField field : kInputFields)
         for (const TTankParameters* run : runs)
-            if (HistoryInputText(*run, field) != HistoryInputText(*runs.front(), field)) {
+            if (InputTableText(*run, field) != InputTableText(*runs.front(), field)) {
                 varying.push_back(field);
                 break;
             }
@@ -130,7 +124,7 @@ std::string ComparisonLabel(const THistoryEntry& entry, const std::vector<TInput
     std::string label = "#" + std::to_string(entry.Number);
     for (TInputField field : varying) {
         const std::string_view unit = InputFieldInfo(field).Unit;
-        label += " " + std::string(InputFieldInfo(field).RecordName) + " " + HistoryInputText(entry.Run.Parameters, field);
+        label += " " + std::string(InputFieldInfo(field).RecordName) + " " + InputTableText(entry.Run.Parameters, field);
         if (!unit.empty()) label += " " + std::string(unit);
     }
     return label;
@@ -144,7 +138,7 @@ std::string HistoryCsv(const std::vector<THistoryEntry>& entries)
     csv += "\r\n";
     for (const THistoryEntry& entry : entries) {
         csv += std::to_string(entry.Number) + "," + CsvField(entry.Time) + "," + CsvField(entry.CaseFolder);
-        for (TInputField field : kInputFields) csv += "," + HistoryInputText(entry.Run.Parameters, field);
+        for (TInputField field : kInputFields) csv += "," + InputTableText(entry.Run.Parameters, field);
         for (THistoryFigure figure : kHistoryFigures) csv += "," + FigureCsvText(entry, figure);
         csv += "\r\n";
     }

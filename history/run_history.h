@@ -1,13 +1,15 @@
 // The runs of this session that went through to their end, for the window's history and its
 // comparison: each with its case, its inputs and figures, the verdict on its inputs and the
-// judgement of its profiles. Plain text, '.' decimal points.
+// judgement of its profiles, as facts for the wording module to put into words. Plain text, '.'
+// decimal points.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/diagnostics/diagnosis.h"
+#include "model/diagnostics/run_judgement.h"
+#include "model/diagnostics/scheme_analysis.h"
 #include "model/finished_run.h"
 #include "model/records/input_fields.h"
 
@@ -16,8 +18,8 @@ struct THistoryEntry {
     std::string Time;         // when it ended, "14:03:27"
     std::string CaseFolder;   // the folder its files went to
     TFinishedRun Run;
-    TDiagnosis InputVerdict;  // on the inputs it read
-    TDiagnosis Judgement;     // of the profiles it stored
+    TSchemeAnalysis InputVerdict;  // on the inputs it read
+    TRunJudgement Judgement;       // of the profiles it stored
 };
 
 THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFolder, const TFinishedRun& run);
@@ -30,9 +32,6 @@ inline constexpr THistoryFigure kHistoryFigures[] = {THistoryFigure::Ar_in, THis
 // "Ar_in", …, "limit_time_h", "verdict", "judgement": the sweep's names for the same columns.
 std::string HistoryFigureName(THistoryFigure figure);
 
-// An input as the history shows it: the record's value (InputValueText); the weir width only for
-// a slot/weir inlet, which alone reads it.
-std::string HistoryInputText(const TTankParameters& params, TInputField field);
 // A figure as the memo shows it (three decimals), the limit time in hours to two; empty where the
 // run never passed the limit.
 std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure);

@@ -32,10 +32,18 @@ void TProfileAdvance::ResetProfiles()
 
 void TProfileAdvance::RunTimeSteps(const std::function<void(std::int32_t step)>& afterStep)
 {
-    // A 64-bit counter lets the loop end after step TimeDivisions even for the largest int32.
-    for (std::int64_t step = 1; step <= timeDivisions_; ++step) {
-        AdvanceProfile(static_cast<std::int32_t>(step));
-        if (afterStep) afterStep(static_cast<std::int32_t>(step));
+    std::int32_t step = 0;
+    try {
+        // A 64-bit counter lets the loop end after step TimeDivisions even for the largest int32.
+        for (std::int64_t next = 1; next <= timeDivisions_; ++next) {
+            step = static_cast<std::int32_t>(next);
+            AdvanceProfile(step);
+            if (afterStep) afterStep(step);
+        }
+    } catch (EMathError& fault) {
+        // The fault goes on as it came, marked with the step it ended the run in.
+        fault.SetStep(step);
+        throw;
     }
 }
 

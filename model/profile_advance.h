@@ -24,7 +24,8 @@ public:
     void ResetProfiles();
     // One time step: the mixing layer, the update beyond its edge node, the fill, the swap of the two profiles.
     void AdvanceProfile(std::int32_t step);
-    // Steps 1 to TimeDivisions, each followed by `afterStep(step)`, which may read State().
+    // Steps 1 to TimeDivisions, each followed by `afterStep(step)`, which may read State(). An
+    // arithmetic fault in a step, its after-step operation included, leaves with that step in it.
     void RunTimeSteps(const std::function<void(std::int32_t step)>& afterStep);
 
     const TProfileState& State() const { return state_; }

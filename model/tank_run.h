@@ -28,7 +28,8 @@ struct TRunNotifications {
 // Runs the model on the record as the input phase left it: sets SnapshotInterval, stores the
 // figures and profiles in `results` as it goes and appends the figure lines to the figures memo.
 // Expects 1 <= TankDivisions <= 1000 (0 faults earlier, in the node heights). Throws the
-// arithmetic errors of platform/errors.h at the operation that faults; what was stored before
-// the fault stays stored.
+// arithmetic errors of platform/errors.h at the operation that faults, an EMathError with the
+// time step it happened in (0 for the inlet and closing figures); what was stored before the
+// fault stays stored.
 void RunTankModel(TTankParameters& params, TTankResults& results, const LineSink& figuresMemo,
                   const TRunNotifications& notifications);

@@ -1,10 +1,13 @@
-// The program's typed errors. Everything below the window throws one of these and catches
-// nothing; the one error reporter turns Message() + "." into what the user sees.
+// The program's typed errors. Everything below the front ends throws one of these and catches
+// nothing; each front end turns them into what its user sees in one place (the window's error
+// report shows Message() + ".").
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
+// The root of every error of the program; what() is Message().
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
@@ -21,10 +24,19 @@ public:
     using Exception::Exception;
 };
 
-// Floating-point faults: the run stops at the operation that would have trapped.
+// Floating-point faults: the run stops at the operation that would have trapped. Step() is the
+// time step of the run it happened in, from 1; 0 when it happened outside the time loop (the
+// node heights, the inlet figures, the closing figures) or outside any run.
 class EMathError : public Exception {
 public:
     using Exception::Exception;
+    std::int32_t Step() const noexcept { return step_; }
+    // The time loop marks the fault with its step as the fault leaves the loop; the message
+    // stays as it is.
+    void SetStep(std::int32_t step) noexcept { step_ = step; }
+
+private:
+    std::int32_t step_ = 0;
 };
 
 class EInvalidOp : public EMathError {

@@ -4,17 +4,17 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/records/input_fields.h"
+#include "platform/errors.h"
 
 // A study's flags that cannot be used as they are; the text names the flag and the fault.
-class EStudyUsage : public std::runtime_error {
+class EStudyUsage : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 struct TVariation {

@@ -11,25 +11,11 @@
 
 namespace {
 
+// Empty for an input the case's run never stored: a refusal reads no more than the tank divisions,
+// an error ends the reading at its field, and a pipe run never reads the weir width.
 std::string InputCell(const TCaseResult& result, TInputField field)
 {
-    if (!result.Stored[static_cast<int>(field)]) return "";
-    const TTankParameters& p = result.Parameters;
-    switch (field) {
-    case TInputField::InletType: return p.InletType == 0 ? "pipe" : "slot";
-    case TInputField::TankDivisions: return std::to_string(p.TankDivisions);
-    case TInputField::TimeDivisions: return std::to_string(p.TimeDivisions);
-    case TInputField::InitialTemp: return RoundTripText(p.InitialTemp);
-    case TInputField::InletTemp: return RoundTripText(p.InletTemp);
-    case TInputField::LimitTemp: return RoundTripText(p.LimitTemp);
-    case TInputField::FlowRate: return RoundTripText(p.FlowRate);
-    case TInputField::TankVolume: return RoundTripText(p.TankVolume);
-    case TInputField::WaterDepth: return RoundTripText(p.WaterDepth);
-    case TInputField::InletSize: return RoundTripText(p.InletSize);
-    case TInputField::WeirWidth: return RoundTripText(p.WeirWidth);
-    case TInputField::Diffusivity: return RoundTripText(p.Diffusivity);
-    }
-    return "";
+    return result.Stored[static_cast<int>(field)] ? InputValueText(result.Parameters, field) : std::string();
 }
 
 std::string StatusName(TCaseStatus status)
@@ -54,7 +40,7 @@ std::int64_t CaseNumberOf(const std::string& record)
 
 // The verdict on the inputs, where they were all read (a refusal has its own verdict), and the
 // judgement of the profiles of a completed run.
-std::string DiagnosticCells(const TCaseResult& result)
+std::string DiagnosticCells(const TCaseResult& result, TFindingText finding)
 {
     std::string cells;
     const bool allRead = result.Stored[static_cast<int>(TInputField::Diffusivity)];
@@ -65,7 +51,7 @@ std::string DiagnosticCells(const TCaseResult& result)
         const bool numbers = analysis.FiguresKnown && analysis.Verdict != TSchemeVerdict::BadInput &&
                              analysis.Verdict != TSchemeVerdict::Refused;
         cells += "," + std::string(SeverityName(SeverityOf(analysis.Verdict)));
-        cells += "," + CsvField(FindingName(analysis.Verdict));
+        cells += "," + CsvField(finding(analysis.Verdict));
         for (double number : {analysis.Courant, analysis.DiffusionNumber, analysis.CellPeclet, analysis.GrowthDecades})
             cells += "," + (numbers ? RoundTripText(number) : std::string());
     }
@@ -87,7 +73,7 @@ std::string SweepCsvHeader()
                     ",judgement,theta_min,theta_max\r\n";
 }
 
-std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
+std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result, TFindingText finding)
 {
     std::string row = std::to_string(caseNumber);
     for (TInputField field : kInputFields) row += "," + InputCell(result, field);
@@ -103,7 +89,7 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result)
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
     row += "," + (passed ? RoundTripText(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
     row += "," + StatusName(result.Status) + "," + CsvField(result.Message);
-    return row + DiagnosticCells(result) + "\r\n";
+    return row + DiagnosticCells(result, finding) + "\r\n";
 }
 
 std::vector<std::string> CsvRecords(const std::string& table)

@@ -5,19 +5,24 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/diagnostics/scheme_analysis.h"
 #include "study/window_case.h"
+#include "platform/errors.h"
+
+// The finding of a verdict as the table's `finding` column words it: the front end hands in the
+// wording module's, in English whatever the locale, like every other cell of the table.
+using TFindingText = std::string (*)(TSchemeVerdict verdict);
 
 std::string SweepCsvHeader();
-std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result);
+std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result, TFindingText finding);
 
 // A file that is not a table of this kind, or shards that do not make up one study.
-class ESweepMerge : public std::runtime_error {
+class ESweepMerge : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // The rows of all shards in case order under the one header. Every shard must carry that header;

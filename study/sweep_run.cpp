@@ -1,7 +1,6 @@
 #include "study/sweep_run.h"
 
 #include "study/ordered_workers.h"
-#include "study/sweep_csv.h"
 
 namespace {
 
@@ -10,11 +9,11 @@ constexpr std::int64_t kRowsAheadPerWorker = 4;
 
 }  // namespace
 
-TSweepRow SweepRow(std::int64_t caseNumber, const TCaseResult& result)
+TSweepRow SweepRow(std::int64_t caseNumber, const TCaseResult& result, TFindingText finding)
 {
     TSweepRow row;
     row.CaseNumber = caseNumber;
-    row.Csv = SweepCsvRow(caseNumber, result);
+    row.Csv = SweepCsvRow(caseNumber, result, finding);
     row.Status = result.Status;
     row.LimitPassed = result.Status == TCaseStatus::Ok && result.Tally.LimitStep > 0;
     row.Qs = result.Results.Qs;
@@ -32,12 +31,12 @@ std::int64_t ShardCaseCount(const TCaseGrid& grid, TShard shard)
 
 std::int64_t ShardCaseNumber(TShard shard, std::int64_t position) { return shard.Index + position * shard.Count; }
 
-std::int64_t RunSweep(const TCaseGrid& grid, TShard shard, int workers, std::stop_token stop,
+std::int64_t RunSweep(const TCaseGrid& grid, TShard shard, int workers, std::stop_token stop, TFindingText finding,
                       const std::function<void(const TSweepRow&)>& onRow)
 {
-    const auto runCase = [&grid, shard](std::int64_t position) {
+    const auto runCase = [&grid, shard, finding](std::int64_t position) {
         const std::int64_t caseNumber = ShardCaseNumber(shard, position);
-        return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber)));
+        return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber)), finding);
     };
     return TOrderedWorkers<TSweepRow>::Run(ShardCaseCount(grid, shard), workers, kRowsAheadPerWorker * workers,
                                            stop, runCase, [&onRow](std::int64_t, TSweepRow&& row) { onRow(row); });

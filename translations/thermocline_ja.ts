@@ -4,273 +4,606 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="40"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="46"/>
         <source>Fine</source>
         <translation>良好</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="41"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="47"/>
         <source>Caution</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="42"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="48"/>
         <source>Will fail</source>
         <translation>失敗します</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="49"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="30"/>
         <source>stable and resolved</source>
         <translation>安定で解像十分</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="50"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="31"/>
         <source>oscillations likely near steep fronts</source>
         <translation>急な温度境界付近で振動のおそれ</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="51"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="32"/>
         <source>weakly unstable: small ripples</source>
         <translation>弱い不安定: 小さな波打ち</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="52"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="33"/>
         <source>nothing beyond the mixing layer</source>
         <translation>混合層の外に計算する部分がない</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="53"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="34"/>
         <source>unreliable: the profile oscillates</source>
         <translation>信頼できない: 分布が振動する</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="54"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="35"/>
         <source>unstable: short waves swamp the profile</source>
         <translation>不安定: 短い波が分布を覆い隠す</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="55"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="36"/>
         <source>unstable: the run overflows</source>
         <translation>不安定: 計算があふれる</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="56"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="37"/>
         <source>an input makes the run fault</source>
         <translation>入力のため計算が止まる</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="57"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="38"/>
         <source>the run is refused</source>
         <translation>計算は受け付けられない</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="67"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="64"/>
         <source>short waves do not grow and the grid resolves the fronts (%1)</source>
         <translation>短い波は増大せず、格子は温度境界を解像しています (%1)</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="69"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="66"/>
         <source>the time step is far too long for the grid (%1): short waves grow %2 over the run until the terms overflow</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、項があふれます</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="72"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="69"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run and swamp the profile</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布を覆い隠します</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="75"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="72"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run, the profile oscillates and may leave 0…1</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布が振動して 0…1 を外れることがあります</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="78"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="75"/>
         <source>the scheme is weakly unstable (%1): short waves grow %2 over the run, small ripples may show</source>
         <translation>差分スキームが弱く不安定です (%1): 短い波が計算中に %2 に増大し、小さな波打ちが出ることがあります</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="81"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="78"/>
         <source>the grid is too coarse for the flow (cell Péclet number %1 &gt; %2): θ will overshoot near steep fronts and swing from node to node at the outlet</source>
         <translation>流れに対して格子が粗すぎます (セルペクレ数 %1 &gt; %2): 急な温度境界付近で θ が行き過ぎ、出口で節点ごとに振れます</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="84"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="81"/>
         <source>the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature</source>
         <translation>混合層が最初のステップから槽全体を占めます: その温度だけが計算され、出口節点は初期温度のままです</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="95"/>
-        <location filename="../app/diagnosis_wording.cpp" line="96"/>
+        <location filename="../wording/remedy_wording.cpp" line="17"/>
         <source>%1 %2 or more</source>
         <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="97"/>
-        <source>%1, with %2</source>
-        <translation>%1、あわせて %2</translation>
+        <location filename="../wording/remedy_wording.cpp" line="22"/>
+        <source>%1 %2 or more makes the scheme stable</source>
+        <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="110"/>
+        <location filename="../wording/remedy_wording.cpp" line="26"/>
+        <source>%1; with it, though, the mixing layer spans exactly one spacing in step %2 and the run faults there</source>
+        <translation>%1 (ただし、そのときはステップ %2 で混合層がちょうど格子1間隔になり、そこで計算が止まります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="33"/>
+        <source>%1 %2 or more brings Pe to %3 or below</source>
+        <translation>%1 を %2 以上に (Pe が %3 以下になります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="38"/>
+        <source>%1, with %2 %3 or more to keep it stable</source>
+        <translation>%1、あわせて安定のため %2 を %3 以上に</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="50"/>
+        <source>%1 %2 or fewer</source>
+        <translation>%1 を %2 以下に</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="55"/>
+        <source>no %1 makes the scheme stable on this grid; fewer %2 or a smaller %3 may</source>
+        <translation>この格子ではどの %1 でも安定しません。%2 を減らすか %3 を小さくすると安定することがあります</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="59"/>
+        <source>even %1 %2 leave Pe at %3: the %1-division limit cannot resolve these fronts (a larger %4 or a smaller %5 lowers Pe)</source>
+        <translation>%2 を %1 にしても Pe は %3 です: 上限の %1 分割ではこの温度境界を解像できません (%4 を大きくするか %5 を小さくすると Pe が下がります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="63"/>
+        <source>%1 %2 avoids it</source>
+        <translation>%1 を %2 にすると避けられます</translation>
+    </message>
+    <message>
+        <location filename="../wording/remedy_wording.cpp" line="65"/>
+        <source>%1 below 0.4 × %2 lets the layer jump over one spacing</source>
+        <translation>%1 を 0.4 × %2 未満にすると混合層が格子1間隔を飛び越えます</translation>
+    </message>
+    <message>
+        <location filename="../wording/diagnosis_wording.cpp" line="95"/>
         <source>, </source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="122"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="108"/>
         <source>Courant number Co %1, diffusion number d %2, cell Péclet number Pe %3 (limit %4)
 </source>
         <translation>クーラン数 Co %1、拡散数 d %2、セルペクレ数 Pe %3 (限度 %4)
 </translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="125"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="111"/>
         <source>largest amplification |g| %1 a step; the fastest wave grows %2 over the %3 updating steps
 </source>
         <translation>1ステップの最大増幅率 |g| %1; 最も速く増える波は更新 %3 ステップで %2
 </translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="130"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="116"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/diagnosis_wording.cpp" line="138"/>
-        <location filename="../app/diagnosis_wording.cpp" line="142"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="124"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="126"/>
         <source>After the run: %1</source>
         <translation>計算後: %1</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="16"/>
+        <source>%1 (pipe diameter)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="17"/>
+        <source>%1 (weir height)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="30"/>
+        <source>%1 above %2: the run is refused</source>
+        <translation>%1 が %2 を超えています: 計算は受け付けられません</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="34"/>
+        <source>%1 below 0: the run is refused</source>
+        <translation>%1 が 0 未満です: 計算は受け付けられません</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="36"/>
+        <source>%1 is 0: the node heights divide by it</source>
+        <translation>%1 が 0 です: 節点の高さがこの値で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="38"/>
+        <location filename="../wording/input_fault_wording.cpp" line="40"/>
+        <source>%1 is 0: the inlet velocity divides by it</source>
+        <translation>%1 が 0 です: 流入速度がこの値で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="43"/>
+        <source>%1 is 0: no water enters, Ar_in divides by the zero velocity</source>
+        <translation>%1 が 0 です: 水が流入せず、Ar_in がゼロの速度で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="47"/>
+        <source>Ar_in lies beyond the single-precision range: check %1, %2 and the temperatures</source>
+        <translation>Ar_in が単精度の範囲を超えています: %1、%2 と温度を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="49"/>
+        <source>Ar_in lies beyond the single-precision range: check %1, %2, %3 and the temperatures</source>
+        <translation>Ar_in が単精度の範囲を超えています: %1、%2、%3 と温度を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="52"/>
+        <source>K lies beyond the single-precision range: check %1, %2 and %3</source>
+        <translation>K が単精度の範囲を超えています: %1、%2、%3 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="55"/>
+        <source>DepthRatio lies beyond the single-precision range: check %1</source>
+        <translation>DepthRatio が単精度の範囲を超えています: %1 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="58"/>
+        <source>%1 equals %2: θ has no scale (LimitTheta divides by their difference)</source>
+        <translation>%1 が %2 と等しくなっています: θ の尺度がありません (LimitTheta が両者の差で割られます)</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="61"/>
+        <source>LimitTheta lies beyond the single-precision range: check %1</source>
+        <translation>LimitTheta が単精度の範囲を超えています: %1 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="64"/>
+        <source>%1 is 0: the time step divides by it</source>
+        <translation>%1 が 0 です: 時間刻みがこの値で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="66"/>
+        <source>dz lies beyond the single-precision range: check %1 and %2</source>
+        <translation>格子間隔 dz が単精度の範囲を超えています: %1 と %2 を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="69"/>
+        <source>%1 is negative: the run takes no time step and shows no profile</source>
+        <translation>%1 が負です: 時間ステップが進まず、分布は示されません</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="72"/>
+        <source>Ar_in is not a finite number: check the inputs</source>
+        <translation>Ar_in が有限の数ではありません: 入力を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="74"/>
+        <source>Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite depth and the run ends in its first step</source>
+        <translation>Ar_in が 0 です (流入水と槽内の水の密度が同じ): 混合層の深さが有限にならず、計算は最初のステップで止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="76"/>
+        <source>Ar_in is negative: the mixing layer has no depth and the run ends in its first step</source>
+        <translation>Ar_in が負です: 混合層の深さがなく、計算は最初のステップで止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="78"/>
+        <source>%1 is 0: the mixing layer divides by the depth ratio in the first step</source>
+        <translation>%1 が 0 です: 最初のステップで混合層の計算が深さ比で割られます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="81"/>
+        <source>K is negative (a negative %1, %2 or %3): diffusion would run backwards</source>
+        <translation>K が負です (%1、%2 または %3 が負): 拡散が逆向きに進みます</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="84"/>
+        <source>the depth ratio is negative (a negative %1 or %2)</source>
+        <translation>深さ比が負です (%1 または %2 が負)</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="87"/>
+        <source>K or the depth ratio is not a finite number: check the inputs</source>
+        <translation>K または深さ比が有限の数ではありません: 入力を確かめてください</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="89"/>
+        <source>the mixing layer&apos;s depth lies beyond the single-precision range (Ar_in %1, depth ratio %2): the run ends in its first step</source>
+        <translation>混合層の深さが単精度の範囲を超えています (Ar_in %1、深さ比 %2): 計算は最初のステップで止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="92"/>
+        <source>the mixing layer spans exactly one grid spacing in step %1: its mean covers no node and the run ends there with an invalid operation</source>
+        <translation>ステップ %1 で混合層がちょうど格子1間隔になります: その平均がどの節点も含まず、計算はそこで無効な演算により止まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="18"/>
+        <source>θ reached %1 at node %2 at t* = %3: the profile left the physical range</source>
+        <translation>節点 %2 で t* = %3 に θ が %1 に達しました: 分布が物理的な範囲を外れています</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="20"/>
+        <source>θ fell to %1 at node %2 at t* = %3: the profile left the physical range</source>
+        <translation>節点 %2 で t* = %3 に θ が %1 まで下がりました: 分布が物理的な範囲を外れています</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="29"/>
+        <source>the run stored no profile to judge</source>
+        <translation>判定できる分布が保存されていません</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="33"/>
+        <source>%1; the outlet also oscillates from node to node</source>
+        <translation>%1。出口も節点ごとに振動しています</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="35"/>
+        <source>the outlet oscillates from node to node: nodes %1 to %2 swing by %3 or more at t* = %4</source>
+        <translation>出口が節点ごとに振動しています: t* = %4 に節点 %1 から %2 が %3 以上振れます</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="40"/>
+        <source>θ stayed within 0…1 and the outlet is smooth</source>
+        <translation>θ は 0…1 に収まり、出口はなめらかです</translation>
+    </message>
+    <message>
+        <location filename="../wording/judgement_wording.cpp" line="45"/>
+        <source>θ from %1 (node %2, t* = %3) to %4 (node %5, t* = %6) over %7 stored profiles</source>
+        <translation>保存された分布 %7 個で θ は %1 (節点 %2、t* = %3) から %4 (節点 %5、t* = %6)</translation>
+    </message>
+</context>
+<context>
+    <name>Fit</name>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="30"/>
+        <source>%1: cannot be read</source>
+        <translation>%1: 読めません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="32"/>
+        <source>no header row; the first line names the columns: time_h, then each sensor&apos;s height in m</source>
+        <translation>見出し行がありません。最初の行に列名を書きます: time_h、続いて各センサーの高さ (m)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="34"/>
+        <source>&quot;%1&quot; where the header row begins with time_h</source>
+        <translation>見出し行の先頭は time_h のはずですが「%1」です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="36"/>
+        <source>&quot;%1&quot; is no height: a sensor&apos;s column is headed by its height above the tank bottom in m</source>
+        <translation>「%1」は高さではありません: センサーの列の見出しは槽底からの高さ (m) です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="38"/>
+        <source>no sensor column after time_h</source>
+        <translation>time_h の後にセンサーの列がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="40"/>
+        <source>&quot;%1&quot; beyond the last sensor column of the header row</source>
+        <translation>見出し行の最後のセンサー列より右に「%1」があります</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="42"/>
+        <source>no time: each row begins with the hours since charging began</source>
+        <translation>時刻がありません: 各行は蓄熱開始からの時間 (h) で始まります</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="43"/>
+        <source>&quot;%1&quot; is no time in hours</source>
+        <translation>「%1」は時間 (h) ではありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="45"/>
+        <source>time %1 h lies before charging began</source>
+        <translation>時刻 %1 h は蓄熱開始より前です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="46"/>
+        <source>&quot;%1&quot; is no temperature in °C</source>
+        <translation>「%1」は温度 (℃) ではありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="47"/>
+        <source>no temperature reading after the header row</source>
+        <translation>見出し行の後に温度の測定値がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="49"/>
+        <source>no reading lies within the run (t* ≤ 1) and the water of this case</source>
+        <translation>このケースの計算時間 (t* ≤ 1) 内で水中にある測定値がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="61"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読めません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="62"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 を読めません (%2)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="65"/>
+        <source>%1: %2 %3 cannot be run; 1 to %4 can</source>
+        <translation>%1: %2 が %3 では計算できません。1 から %4 までです</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="68"/>
+        <source>%1: %2 %3 takes no time step</source>
+        <translation>%1: %2 が %3 では時間ステップが進みません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="71"/>
+        <source>%1 equals %2: the charge changes no temperature, and no diffusivity shows</source>
+        <translation>%1 が %2 と等しくなっています: 蓄熱で温度が変わらず、温度伝導率は現れません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="80"/>
+        <source>no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6)</source>
+        <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="82"/>
+        <source>no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6); %7</source>
+        <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません。%7</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="90"/>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="91"/>
+        <source>line %1, column %2: %3</source>
+        <translation>%1 行目 %2 列目: %3</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="100"/>
+        <source>%1 reading(s) after the run&apos;s end (t* &gt; 1, %2 h), from line %3 on, are left out</source>
+        <translation>計算終了 (t* &gt; 1、%2 h) より後の測定値 %1 個 (%3 行目から) を除きます</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="105"/>
+        <source>sensor %1 (column %2): below the tank bottom; its readings are left out</source>
+        <translation>センサー %1 (%2 列目): 槽底より下にあるため、その測定値を除きます</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="107"/>
+        <source>sensor %1 (column %2): above the water, %3 m deep; its readings are left out</source>
+        <translation>センサー %1 (%2 列目): 水深 %3 m の水面より上にあるため、その測定値を除きます</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_report_wording.cpp" line="46"/>
+        <source>(open: the searched range ends here)</source>
+        <translation>(開いた端: 探索範囲がここで終わります)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_report_wording.cpp" line="84"/>
+        <source>not fitted: %1</source>
+        <translation>合わせられません: %1</translation>
     </message>
 </context>
 <context>
     <name>InputHelp</name>
     <message>
-        <location filename="../app/input_help.cpp" line="16"/>
+        <location filename="../wording/input_help.cpp" line="16"/>
         <source>How the water enters: through a pipe (0) or over a slot/weir (1).</source>
         <translation>流入の方式: 円管 (0) またはスロット・せき (1)。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="17"/>
+        <location filename="../wording/input_help.cpp" line="17"/>
         <source>0 pipe, 1 slot/weir</source>
         <translation>0 円管、1 スロット・せき</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="18"/>
+        <location filename="../wording/input_help.cpp" line="18"/>
         <source>Number of layers the water column is divided into.</source>
         <translation>水柱を分割する層の数。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="19"/>
+        <location filename="../wording/input_help.cpp" line="19"/>
         <source>a whole number from 1 to 1000; more resolves steeper fronts</source>
         <translation>1 から 1000 の整数。多いほど急な温度境界を解像します</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="20"/>
+        <location filename="../wording/input_help.cpp" line="20"/>
         <source>Number of time steps of one full charge (t* from 0 to 1).</source>
         <translation>1回の蓄熱 (t* が 0 から 1) の時間ステップ数。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="21"/>
+        <location filename="../wording/input_help.cpp" line="21"/>
         <source>a whole number, 1 or more; enough for the grid (the status bar&apos;s verdict names the least)</source>
         <translation>1 以上の整数。格子に見合う数が必要です (ステータスバーの判定が最小値を示します)</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="22"/>
+        <location filename="../wording/input_help.cpp" line="22"/>
         <source>Temperature of the water in the tank before charging begins.</source>
         <translation>蓄熱を始める前の槽内の水温。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="23"/>
+        <location filename="../wording/input_help.cpp" line="23"/>
         <source>°C, liquid water (0 to 100), different from the inlet temperature</source>
         <translation>℃、水の範囲 (0 から 100)、入力温度と異なる値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="24"/>
+        <location filename="../wording/input_help.cpp" line="24"/>
         <source>Temperature of the water entering through the inlet.</source>
         <translation>流入口から入る水の温度。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="25"/>
+        <location filename="../wording/input_help.cpp" line="25"/>
         <source>°C, liquid water (0 to 100), different from the initial temperature</source>
         <translation>℃、水の範囲 (0 から 100)、槽内初期温度と異なる値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="26"/>
+        <location filename="../wording/input_help.cpp" line="26"/>
         <source>Outlet temperature at which the supply stops being usable (the limit curve).</source>
         <translation>送水に使えなくなる出口温度 (限界曲線)。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="27"/>
+        <location filename="../wording/input_help.cpp" line="27"/>
         <source>°C, between the initial and the inlet temperature</source>
         <translation>℃、槽内初期温度と入力温度の間</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="28"/>
+        <location filename="../wording/input_help.cpp" line="28"/>
         <source>Water flow through the tank while charging.</source>
         <translation>蓄熱中に槽を通る水の流量。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="29"/>
+        <location filename="../wording/input_help.cpp" line="29"/>
         <source>m³/h, above 0</source>
         <translation>m³/h、0 より大きい値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="30"/>
+        <location filename="../wording/input_help.cpp" line="30"/>
         <source>Volume of water in the tank.</source>
         <translation>槽内の水の容量。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="30"/>
+        <location filename="../wording/input_help.cpp" line="30"/>
         <source>m³, above 0</source>
         <translation>m³、0 より大きい値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="31"/>
+        <location filename="../wording/input_help.cpp" line="31"/>
         <source>Depth of the water column from the bottom to the surface.</source>
         <translation>槽底から水面までの水深。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="32"/>
-        <location filename="../app/input_help.cpp" line="34"/>
-        <location filename="../app/input_help.cpp" line="36"/>
+        <location filename="../wording/input_help.cpp" line="32"/>
+        <location filename="../wording/input_help.cpp" line="34"/>
+        <location filename="../wording/input_help.cpp" line="36"/>
         <source>m, above 0</source>
         <translation>m、0 より大きい値</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="33"/>
+        <location filename="../wording/input_help.cpp" line="33"/>
         <source>Diameter of the inlet pipe, or the height of the slot/weir opening.</source>
         <translation>流入円管の直径、またはスロット・せき開口の高さ。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="35"/>
+        <location filename="../wording/input_help.cpp" line="35"/>
         <source>Width of the slot/weir opening (slot/weir inlet only).</source>
         <translation>スロット・せき開口の幅 (スロット・せき入力のみ)。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="37"/>
+        <location filename="../wording/input_help.cpp" line="37"/>
         <source>Effective thermal diffusivity of the tank&apos;s water.</source>
         <translation>槽内の水の実効温度伝導率。</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="38"/>
+        <location filename="../wording/input_help.cpp" line="38"/>
         <source>m²/h, 0.0005 for still water, more in a real tank (up to about 0.01)</source>
         <translation>m²/h、静水で 0.0005、実際の槽ではより大きい (0.01 程度まで)</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="54"/>
+        <location filename="../wording/input_help.cpp" line="54"/>
         <source>the pipe or the slot/weir item</source>
         <translation>円管またはスロット・せきの項目</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="55"/>
+        <location filename="../wording/input_help.cpp" line="55"/>
         <source>a whole number such as 1000</source>
         <translation>1000 のような整数</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="58"/>
+        <location filename="../wording/input_help.cpp" line="58"/>
         <source>a decimal number with &apos;.&apos; such as 2.5</source>
         <translation>2.5 のような小数 (小数点は「.」)</translation>
     </message>
     <message>
-        <location filename="../app/input_help.cpp" line="71"/>
+        <location filename="../wording/input_help.cpp" line="71"/>
         <source>%1: %2 (%3)</source>
         <translation>%1: %2 (%3)</translation>
     </message>
@@ -426,32 +759,32 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/fit_plot.cpp" line="38"/>
+        <location filename="../plots/fit_plot.cpp" line="29"/>
         <source>Measured (points) and modelled (lines) at D = %1 m²/h, RMSE %2 °C</source>
         <translation>実測 (点) と計算 (線)、D = %1 m²/h、RMSE %2 ℃</translation>
     </message>
     <message>
-        <location filename="../app/fit_plot.cpp" line="42"/>
+        <location filename="../plots/fit_plot.cpp" line="33"/>
         <source>time since charging began [h]</source>
         <translation>蓄熱開始からの時間 [h]</translation>
     </message>
     <message>
-        <location filename="../app/fit_plot.cpp" line="44"/>
+        <location filename="../plots/fit_plot.cpp" line="35"/>
         <source>temperature [°C]</source>
         <translation>温度 [℃]</translation>
     </message>
     <message>
-        <location filename="../app/fit_plot.cpp" line="58"/>
+        <location filename="../plots/fit_plot.cpp" line="49"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location filename="../app/sweep_plot.cpp" line="139"/>
+        <location filename="../plots/sweep_plot.cpp" line="130"/>
         <source>fraction of a full charge [-]</source>
         <translation>満蓄熱に対する比 [-]</translation>
     </message>
     <message>
-        <location filename="../app/sweep_plot.cpp" line="153"/>
+        <location filename="../plots/sweep_plot.cpp" line="144"/>
         <source>all cases</source>
         <translation>全ケース</translation>
     </message>
@@ -459,12 +792,12 @@
 <context>
     <name>TComparisonChart</name>
     <message>
-        <location filename="../app/comparison_chart.cpp" line="31"/>
+        <location filename="../plots/comparison_chart.cpp" line="31"/>
         <source>Temperature [°C]</source>
         <translation>温度 [℃]</translation>
     </message>
     <message>
-        <location filename="../app/comparison_chart.cpp" line="33"/>
+        <location filename="../plots/comparison_chart.cpp" line="33"/>
         <source>Height [m]</source>
         <translation>高さ [m]</translation>
     </message>
@@ -485,72 +818,72 @@
 <context>
     <name>TFitDialog</name>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="25"/>
+        <location filename="../app/fit_dialog.cpp" line="28"/>
         <source>Fit the diffusivity to %1</source>
         <translation>温度伝導率を %1 に合わせる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="38"/>
+        <location filename="../app/fit_dialog.cpp" line="41"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="54"/>
+        <location filename="../app/fit_dialog.cpp" line="57"/>
         <source>Put into the diffusivity edit</source>
         <translation>温度伝導率の入力欄に入れる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="58"/>
+        <location filename="../app/fit_dialog.cpp" line="61"/>
         <source>The diffusivity edit now holds %1 m²/h; press 実行 to run with it.</source>
         <translation>温度伝導率の入力欄を %1 m²/h にしました。「実行」を押すとこの値で計算します。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="60"/>
+        <location filename="../app/fit_dialog.cpp" line="63"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="79"/>
+        <location filename="../app/fit_dialog.cpp" line="82"/>
         <source>Fitting %1 to the case in %2 …</source>
         <translation>%1 を %2 のケースに合わせています …</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="97"/>
+        <location filename="../app/fit_dialog.cpp" line="145"/>
         <source>The measurement file cannot be used: %1</source>
         <translation>実測ファイルを使えません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="99"/>
+        <location filename="../app/fit_dialog.cpp" line="147"/>
         <source>The case cannot be fitted: %1</source>
         <translation>このケースは合わせられません: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="101"/>
+        <location filename="../app/fit_dialog.cpp" line="149"/>
         <source>Fit cancelled.</source>
         <translation>合わせ込みを中止しました。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="103"/>
+        <location filename="../app/fit_dialog.cpp" line="151"/>
         <source>The fit failed: %1</source>
         <translation>合わせ込みに失敗しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="115"/>
+        <location filename="../app/fit_dialog.cpp" line="111"/>
         <source>Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.</source>
         <translation>温度伝導率 %1 m²/h (95 % 区間 %2 … %3)、RMSE %4 ℃、測定値 %5 個。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="122"/>
+        <location filename="../app/fit_dialog.cpp" line="118"/>
         <source>The best fit sits at the edge of the range this grid runs stably; %1.</source>
         <translation>最良値はこの格子で安定に計算できる範囲の端にあります。%1。</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="129"/>
+        <location filename="../app/fit_dialog.cpp" line="125"/>
         <source>Put %1 into the diffusivity edit</source>
         <translation>%1 を温度伝導率の入力欄に入れる</translation>
     </message>
     <message>
-        <location filename="../app/fit_dialog.cpp" line="147"/>
+        <location filename="../app/fit_dialog.cpp" line="159"/>
         <source>Cancelling after the running model runs …</source>
         <translation>実行中の計算が終わりしだい中止します …</translation>
     </message>
@@ -558,275 +891,272 @@
 <context>
     <name>TMainWindow</name>
     <message>
-        <source>No ts.dat here: type the values and press 実行, or start in a folder holding a case.</source>
-        <translation type="vanished">ts.dat がありません: 値を入力して「実行」を押すか、ケースのあるフォルダで起動してください。</translation>
-    </message>
-    <message>
-        <source>Each run writes ts.dat into the working folder %1.</source>
-        <translation type="vanished">計算のたびに作業フォルダ %1 に ts.dat が書かれます。</translation>
-    </message>
-    <message>
-        <location filename="../app/main_window.cpp" line="81"/>
+        <location filename="../app/main_window.cpp" line="82"/>
         <source>No ts.dat here: open a case, or type the values and press 実行.</source>
         <translation>ts.dat がありません: ケースを開くか、値を入力して「実行」を押してください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="82"/>
+        <location filename="../app/main_window.cpp" line="83"/>
         <source>Each run writes ts.dat into the case folder %1.</source>
         <translation>計算のたびにケースのフォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="88"/>
+        <location filename="../app/main_window.cpp" line="89"/>
         <source>%1 was read only in part: %2.</source>
         <translation>%1 は一部しか読めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="90"/>
+        <location filename="../app/main_window.cpp" line="91"/>
         <source>The edits show what was read; check them before 実行.</source>
         <translation>入力欄には読めた値が表示されています。「実行」の前に確かめてください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="113"/>
+        <location filename="../app/main_window.cpp" line="114"/>
         <source>&amp;Open…</source>
         <translation>開く(&amp;O)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="116"/>
+        <location filename="../app/main_window.cpp" line="117"/>
         <source>Save &amp;As…</source>
         <translation>名前を付けて保存(&amp;A)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="119"/>
+        <location filename="../app/main_window.cpp" line="120"/>
         <source>Save &amp;Report as PDF…</source>
         <translation>レポートをPDFで保存(&amp;R)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="123"/>
+        <location filename="../app/main_window.cpp" line="124"/>
         <source>&amp;Print…</source>
         <translation>印刷(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="128"/>
+        <location filename="../app/main_window.cpp" line="129"/>
         <source>Save chart as &amp;PNG…</source>
         <translation>図をPNGで保存(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="132"/>
+        <location filename="../app/main_window.cpp" line="133"/>
         <source>Save results as &amp;CSV…</source>
         <translation>結果をCSVで保存(&amp;C)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="137"/>
+        <location filename="../app/main_window.cpp" line="138"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="141"/>
+        <location filename="../app/main_window.cpp" line="142"/>
         <source>&amp;Run</source>
         <translation>実行(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="145"/>
+        <location filename="../app/main_window.cpp" line="146"/>
         <source>&amp;Abort</source>
         <translation>中止(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="150"/>
+        <location filename="../app/main_window.cpp" line="151"/>
         <source>Parameter study…</source>
         <translation>パラメータスタディ…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="153"/>
+        <location filename="../app/main_window.cpp" line="154"/>
         <source>&amp;Match a measurement…</source>
         <translation>実測に合わせる(&amp;M)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="156"/>
+        <location filename="../app/main_window.cpp" line="157"/>
         <source>&amp;Manual</source>
         <translation>使い方(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="159"/>
+        <location filename="../app/main_window.cpp" line="160"/>
         <source>&amp;About Thermocline</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="165"/>
+        <location filename="../app/main_window.cpp" line="166"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="167"/>
+        <location filename="../app/main_window.cpp" line="168"/>
         <source>Recent &amp;Cases</source>
         <translation>最近使ったケース(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="178"/>
+        <location filename="../app/main_window.cpp" line="179"/>
         <source>&amp;Calculation</source>
         <translation>計算(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="184"/>
+        <location filename="../app/main_window.cpp" line="185"/>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="185"/>
+        <location filename="../app/main_window.cpp" line="186"/>
         <source>&amp;History</source>
         <translation>履歴(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="189"/>
+        <location filename="../app/main_window.cpp" line="190"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="211"/>
+        <location filename="../app/main_window.cpp" line="212"/>
         <source>Inputs of run %1 put back; press F5 to run them</source>
         <translation>実行 %1 の入力を戻しました。F5 で実行します</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="230"/>
+        <location filename="../app/main_window.cpp" line="231"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="348"/>
+        <location filename="../app/main_window.cpp" line="349"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="349"/>
+        <location filename="../app/main_window.cpp" line="350"/>
         <source>Cancelled</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="350"/>
+        <location filename="../app/main_window.cpp" line="351"/>
         <source>Refused</source>
         <translation>受付不可</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="351"/>
+        <location filename="../app/main_window.cpp" line="352"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="370"/>
+        <location filename="../app/main_window.cpp" line="371"/>
         <source>%1/%2 %3%  elapsed %4</source>
         <translation>%1/%2 %3%  経過 %4</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="376"/>
+        <location filename="../app/main_window.cpp" line="377"/>
         <source>  left %1</source>
         <translation>  残り %1</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="37"/>
+        <location filename="../app/window_exports.cpp" line="29"/>
         <source>Chart of run %1 saved: %2</source>
         <translation>実行 %1 の図を保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="38"/>
+        <location filename="../app/window_exports.cpp" line="30"/>
         <source>Chart as shown saved: %1</source>
         <translation>表示中の図を保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="49"/>
+        <location filename="../app/window_exports.cpp" line="41"/>
         <source>Run %1 saved: %2, %3</source>
         <translation>実行 %1 を保存しました: %2, %3</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="64"/>
+        <location filename="../app/window_exports.cpp" line="53"/>
         <source>Report of run %1 saved: %2</source>
         <translation>実行 %1 のレポートを保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="75"/>
+        <location filename="../app/window_exports.cpp" line="64"/>
         <source>History of %1 runs saved: %2</source>
         <translation>%1 件の履歴を保存しました: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="81"/>
+        <location filename="../app/window_exports.cpp" line="70"/>
         <source>The file %1 could not be saved.</source>
         <translation>ファイル %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="88"/>
+        <location filename="../app/window_exports.cpp" line="75"/>
         <source>Save chart as PNG</source>
         <translation>図をPNGで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="88"/>
+        <location filename="../app/window_exports.cpp" line="75"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="95"/>
+        <location filename="../app/window_exports.cpp" line="82"/>
         <source>Save results as CSV</source>
         <translation>結果をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="95"/>
+        <location filename="../app/window_exports.cpp" line="82"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="103"/>
+        <location filename="../app/window_exports.cpp" line="90"/>
         <source>Save Report as PDF</source>
         <translation>レポートをPDFで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="103"/>
+        <location filename="../app/window_exports.cpp" line="90"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="110"/>
+        <location filename="../app/window_exports.cpp" line="97"/>
         <source>Save History as CSV</source>
         <translation>履歴をCSVで保存</translation>
     </message>
     <message>
-        <location filename="../app/window_exports.cpp" line="123"/>
+        <location filename="../app/window_exports.cpp" line="110"/>
         <source>Report of run %1 sent to the printer</source>
         <translation>実行 %1 のレポートを印刷しました</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="396"/>
+        <location filename="../app/main_window.cpp" line="397"/>
         <source>Measured charging test</source>
         <translation>蓄熱試験の実測</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="397"/>
+        <location filename="../app/main_window.cpp" line="398"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="417"/>
+        <location filename="../app/main_window.cpp" line="418"/>
         <source>%1: &apos;%2&apos; is not %3.</source>
         <translation>%1: 「%2」は%3ではありません。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="419"/>
+        <location filename="../app/main_window.cpp" line="420"/>
         <source>Usable values: %1.</source>
         <translation>使える値: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="423"/>
+        <location filename="../app/main_window.cpp" line="424"/>
         <source>The run stopped with an arithmetic fault in step %1.</source>
         <translation>計算はステップ %1 で演算エラーにより止まりました。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="424"/>
+        <location filename="../app/main_window.cpp" line="425"/>
+        <source>The run stopped with an arithmetic fault outside its time steps.</source>
+        <translation>計算は時間ステップの外で演算エラーにより止まりました。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="426"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="439"/>
+        <location filename="../app/main_window.cpp" line="447"/>
         <source>About Thermocline</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="440"/>
+        <location filename="../app/main_window.cpp" line="448"/>
         <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
     </message>
@@ -836,53 +1166,53 @@
         <translation>%1 はケースとして開けません: %2。</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="41"/>
+        <location filename="../app/window_cases.cpp" line="39"/>
         <source>Opened %1</source>
         <translation>%1 を開きました</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="57"/>
+        <location filename="../app/window_cases.cpp" line="55"/>
         <source>%1 was not saved: %2</source>
         <translation>%1 は保存されませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="62"/>
-        <location filename="../app/window_exports.cpp" line="137"/>
+        <location filename="../app/window_cases.cpp" line="58"/>
+        <location filename="../app/window_exports.cpp" line="124"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 は既にあります。置き換えますか?</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="71"/>
+        <location filename="../app/window_cases.cpp" line="67"/>
         <source>Case saved: %1</source>
         <translation>ケースを保存しました: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="84"/>
+        <location filename="../app/window_cases.cpp" line="80"/>
         <source>Case folder: %1</source>
         <translation>ケースのフォルダ: %1</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="89"/>
+        <location filename="../app/window_cases.cpp" line="85"/>
         <source>%1 is only read: runs store ts.dat beside it</source>
         <translation>%1 は読むだけです。計算は同じフォルダの ts.dat に保存します</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="105"/>
+        <location filename="../app/window_cases.cpp" line="101"/>
         <source>%1 holds other values. Replace it with this run&apos;s inputs?</source>
         <translation>%1 には別の値が入っています。この計算の入力で置き換えますか?</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="111"/>
+        <location filename="../app/window_cases.cpp" line="107"/>
         <source>Open Case</source>
         <translation>ケースを開く</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="111"/>
+        <location filename="../app/window_cases.cpp" line="107"/>
         <source>Parameter file (ts.dat);;All files (*)</source>
         <translation>パラメータファイル (ts.dat);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="119"/>
+        <location filename="../app/window_cases.cpp" line="115"/>
         <source>Save Case As</source>
         <translation>名前を付けてケースを保存</translation>
     </message>
@@ -890,37 +1220,37 @@
 <context>
     <name>TReportPage</name>
     <message>
-        <location filename="../app/run_report.cpp" line="98"/>
+        <location filename="../plots/run_report.cpp" line="95"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="99"/>
+        <location filename="../plots/run_report.cpp" line="96"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="102"/>
+        <location filename="../plots/run_report.cpp" line="99"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="109"/>
+        <location filename="../plots/run_report.cpp" line="106"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="129"/>
+        <location filename="../plots/run_report.cpp" line="126"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="131"/>
+        <location filename="../plots/run_report.cpp" line="128"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../app/run_report.cpp" line="132"/>
+        <location filename="../plots/run_report.cpp" line="129"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>
@@ -946,17 +1276,17 @@
 <context>
     <name>TRunHistoryModel</name>
     <message>
-        <location filename="../app/run_history_model.cpp" line="93"/>
+        <location filename="../app/run_history_model.cpp" line="98"/>
         <source>Run</source>
         <translation>実行</translation>
     </message>
     <message>
-        <location filename="../app/run_history_model.cpp" line="94"/>
+        <location filename="../app/run_history_model.cpp" line="99"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
     <message>
-        <location filename="../app/run_history_model.cpp" line="95"/>
+        <location filename="../app/run_history_model.cpp" line="100"/>
         <source>Case</source>
         <translation>ケース</translation>
     </message>
@@ -1060,58 +1390,58 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="204"/>
+        <location filename="../app/study_dialog.cpp" line="198"/>
         <source>varied twice</source>
         <translation>二重に指定されています</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="216"/>
+        <location filename="../app/study_dialog.cpp" line="215"/>
         <source>%1 cases</source>
         <translation>%1 ケース</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="216"/>
+        <location filename="../app/study_dialog.cpp" line="215"/>
         <source>— cases</source>
         <translation>— ケース</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="230"/>
+        <location filename="../app/study_dialog.cpp" line="229"/>
         <source>A large study</source>
         <translation>大きなスタディ</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="231"/>
+        <location filename="../app/study_dialog.cpp" line="230"/>
         <source>%1 cases will run, which may take long. Run them all?</source>
         <translation>%1 ケースを計算します。時間がかかることがあります。すべて計算しますか?</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="264"/>
+        <location filename="../app/study_dialog.cpp" line="263"/>
         <source>%1 of %2 cases</source>
         <translation>%2 ケース中 %1</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="266"/>
+        <location filename="../app/study_dialog.cpp" line="265"/>
         <source>, %1 left</source>
         <translation>、残り %1</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="278"/>
+        <location filename="../app/study_dialog.cpp" line="277"/>
         <source>The study ended with a fault after %1 cases: %2</source>
         <translation>スタディは %1 ケースの後にエラーで終わりました: %2</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="280"/>
+        <location filename="../app/study_dialog.cpp" line="279"/>
         <source>Stopped: the %1 cases done of %2 are kept.</source>
         <translation>中止: %2 ケース中、終わった %1 ケースを残します。</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="282"/>
+        <location filename="../app/study_dialog.cpp" line="281"/>
         <source>Done: %1 cases in %2.</source>
         <translation>完了: %1 ケース、%2。</translation>
     </message>
     <message>
-        <location filename="../app/study_dialog.cpp" line="308"/>
-        <location filename="../app/study_dialog.cpp" line="315"/>
+        <location filename="../app/study_dialog.cpp" line="307"/>
+        <location filename="../app/study_dialog.cpp" line="314"/>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
     </message>
@@ -1119,7 +1449,7 @@
 <context>
     <name>TSweepPlot</name>
     <message>
-        <location filename="../app/sweep_plot.cpp" line="177"/>
+        <location filename="../plots/sweep_plot.cpp" line="168"/>
         <source>verdict not fine</source>
         <translation>判定が良好でない</translation>
     </message>

@@ -1,12 +1,10 @@
 #include "model/diagnostics/run_judgement.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "model/diagnostics/diagnostic_thresholds.h"
-#include "model/diagnostics/figure_text.h"
 
 namespace {
 
@@ -45,21 +43,7 @@ double OutletSwingOf(const TStoredProfile& profile, std::int32_t tankDivisions)
     return smallest;
 }
 
-std::string PointText(const TProfilePoint& point)
-{
-    return "at node " + std::to_string(point.Node) + " at t* = " + TimeText(point.Time);
-}
-
 }  // namespace
-
-std::string TimeText(double time)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, time, std::chars_format::fixed, 3);
-    std::string result(text, written.ptr);
-    while (result.size() > 1 && result.back() == '0' && result[result.size() - 2] != '.') result.pop_back();
-    return result;
-}
 
 TRunJudgement JudgeRun(const TTankParameters& params, const TTankResults& results, const TRunTally& tally)
 {
@@ -69,7 +53,7 @@ TRunJudgement JudgeRun(const TTankParameters& params, const TTankResults& result
     judgement.ProfilesJudged = int(profiles.size());
     if (profiles.empty() || nx == 0) {
         judgement.Severity = TSeverity::Caution;
-        judgement.Finding = "the run stored no profile to judge";
+        judgement.Finding = TRunFinding::NoProfile;
         return judgement;
     }
 
@@ -85,6 +69,7 @@ TRunJudgement JudgeRun(const TTankParameters& params, const TTankResults& result
         if (swing > judgement.OutletSwing) {
             judgement.OutletSwing = swing;
             judgement.OutletSwingAt = {(*stored.Profile)[nx - 1], nx, stored.Time};
+            judgement.OutletSwingFirstNode = nx - kOutletSwingNodes;
         }
     }
     judgement.OutletSwings = judgement.OutletSwing >= kOutletSwing;
@@ -96,21 +81,13 @@ TRunJudgement JudgeRun(const TTankParameters& params, const TTankResults& result
     if (judgement.LeftRange) {
         // A little beyond 0…1 the profile still shows the tank, with artefacts; far beyond, nothing.
         judgement.Severity = judgement.Swamped ? TSeverity::Fail : TSeverity::Caution;
-        judgement.Finding = overshoot >= undershoot
-                                ? "θ reached " + FigureText(judgement.Highest.Theta) + " " + PointText(judgement.Highest)
-                                : "θ fell to " + FigureText(judgement.Lowest.Theta) + " " + PointText(judgement.Lowest);
-        judgement.Finding += ": the profile left the physical range";
+        judgement.Finding = overshoot >= undershoot ? TRunFinding::RoseAbove : TRunFinding::FellBelow;
     } else if (judgement.OutletSwings) {
         judgement.Severity = TSeverity::Caution;
-        judgement.Finding = "the outlet oscillates from node to node: nodes " +
-                            std::to_string(nx - kOutletSwingNodes) + " to " + std::to_string(nx) +
-                            " swing by " + FigureText(judgement.OutletSwing, 2) + " or more at t* = " +
-                            TimeText(judgement.OutletSwingAt.Time);
+        judgement.Finding = TRunFinding::OutletSwings;
     } else {
         judgement.Severity = TSeverity::Fine;
-        judgement.Finding = "θ stayed within 0…1 and the outlet is smooth";
+        judgement.Finding = TRunFinding::Smooth;
     }
-    if (judgement.LeftRange && judgement.OutletSwings)
-        judgement.Finding += "; the outlet also oscillates from node to node";
     return judgement;
 }

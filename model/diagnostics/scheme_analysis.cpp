@@ -4,11 +4,9 @@
 #include <limits>
 
 #include "model/diagnostics/diagnostic_thresholds.h"
-#include "model/diagnostics/figure_text.h"
 #include "model/inlet_figures.h"
 #include "model/diagnostics/input_faults.h"
 #include "model/mixing_layer.h"
-#include "model/diagnostics/remedy_names.h"
 #include "model/diagnostics/scheme_amplification.h"
 #include "model/records/tank_results.h"
 #include "platform/checked_math.h"
@@ -133,38 +131,27 @@ void ProposeTimeDivisions(TSchemeAnalysis& a)
 {
     a.RemedyTimeDivisions = SmallestQuietTimeDivisions(a.Figures);
     if (a.RemedyTimeDivisions == 0) {
-        a.Remedy = "no " + RemedyInputName(TInputField::TimeDivisions) + " makes the scheme stable on this grid; fewer " +
-                   RemedyInputName(TInputField::TankDivisions) + " or a smaller " + RemedyInputName(TInputField::Diffusivity) + " may";
+        a.Remedy = TRemedy::NoStableTimeDivisions;
         return;
     }
-    a.Remedy = RemedyInputName(TInputField::TimeDivisions) + " " + std::to_string(a.RemedyTimeDivisions) +
-               " or more makes the scheme stable";
-    const TSchemeAnalysis proposed = MeasuredAt(a.Figures, a.Figures.TankDivisions, a.RemedyTimeDivisions);
-    if (proposed.FaultStep != 0)
-        a.Remedy += "; with it, though, the mixing layer spans exactly one spacing in step " +
-                    std::to_string(proposed.FaultStep) + " and the run faults there";
+    a.Remedy = TRemedy::StableTimeDivisions;
+    a.RemedyFaultStep = MeasuredAt(a.Figures, a.Figures.TankDivisions, a.RemedyTimeDivisions).FaultStep;
 }
 
 void ProposeTankDivisions(TSchemeAnalysis& a)
 {
     a.RemedyTankDivisions = SmallestResolvingTankDivisions(a.Figures);
     if (a.RemedyTankDivisions == 0) {
-        const TSchemeAnalysis finest = MeasuredAt(a.Figures, kMaxTankDivisions, a.Figures.TimeDivisions);
-        a.Remedy = "even 1000 " + RemedyInputName(TInputField::TankDivisions) + " leave Pe at " + FigureText(finest.CellPeclet) +
-                   ": the 1000-division limit cannot resolve these fronts (a larger " + RemedyInputName(TInputField::Diffusivity) +
-                   " or a smaller " + RemedyInputName(TInputField::FlowRate) + " lowers Pe)";
+        a.Remedy = TRemedy::PecletBeyondFinestGrid;
+        a.RemedyPeclet = MeasuredAt(a.Figures, kMaxTankDivisions, a.Figures.TimeDivisions).CellPeclet;
         return;
     }
-    a.Remedy = RemedyInputName(TInputField::TankDivisions) + " " + std::to_string(a.RemedyTankDivisions) + " or more brings Pe to " +
-               FigureText(kPecletLimit) + " or below";
+    a.Remedy = TRemedy::ResolvingTankDivisions;
     const TSchemeAnalysis finer = MeasuredAt(a.Figures, a.RemedyTankDivisions, a.Figures.TimeDivisions);
     if (!IsQuiet(finer)) {
         TSchemeFigures refined = a.Figures;
         refined.TankDivisions = a.RemedyTankDivisions;
         a.RemedyTimeDivisions = SmallestQuietTimeDivisions(refined);
-        if (a.RemedyTimeDivisions != 0)
-            a.Remedy += ", with " + RemedyInputName(TInputField::TimeDivisions) + " " + std::to_string(a.RemedyTimeDivisions) +
-                        " or more to keep it stable";
     }
 }
 
@@ -188,78 +175,53 @@ std::int32_t SmallestTankDivisionsWithoutLayerFault(const TSchemeFigures& f)
 
 void Judge(TSchemeAnalysis& a)
 {
-    const std::string numbers = "Co " + FigureText(a.Courant) + ", d " + FigureText(a.DiffusionNumber) +
-                                ", Pe " + FigureText(a.CellPeclet);
     if (a.FaultStep != 0) {
         a.Verdict = TSchemeVerdict::BadInput;
-        a.Reason = "the mixing layer spans exactly one grid spacing in step " + std::to_string(a.FaultStep) +
-                   ": its mean covers no node and the run ends there with an invalid operation";
+        a.Fault = TInputFault::LayerSpansOneSpacing;
         a.RemedyTankDivisions = SmallestTankDivisionsWithoutLayerFault(a.Figures);
-        a.Remedy = a.RemedyTankDivisions != 0
-                       ? RemedyInputName(TInputField::TankDivisions) + " " + std::to_string(a.RemedyTankDivisions) + " avoids it"
-                       : RemedyInputName(TInputField::TimeDivisions) + " below 0.4 × " + RemedyInputName(TInputField::TankDivisions) +
-                             " lets the layer jump over one spacing";
+        a.Remedy = a.RemedyTankDivisions != 0 ? TRemedy::LayerClearingTankDivisions : TRemedy::FewerTimeDivisions;
         return;
     }
     if (WillOverflow(a)) {
         a.Verdict = TSchemeVerdict::WillOverflow;
-        a.Reason = "the time step is far too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthFactorText(a.GrowthDecades) + " over the run until the terms overflow";
         ProposeTimeDivisions(a);
         return;
     }
     if (a.GrowthDecades > kSwampedGrowthDecades) {
         a.Verdict = TSchemeVerdict::Swamped;
-        a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthFactorText(a.GrowthDecades) + " over the run and swamp the profile";
         ProposeTimeDivisions(a);
         return;
     }
     if (a.UpdatingSteps == 0) {
         a.Verdict = TSchemeVerdict::NothingToUpdate;
-        a.Reason = "the mixing layer fills the tank from the first step: only its temperature is computed and "
-                   "the outlet node keeps the initial temperature";
         return;
     }
     if (a.GrowthDecades > kUnreliableGrowthDecades) {
         a.Verdict = TSchemeVerdict::Unreliable;
-        a.Reason = "the time step is too long for the grid (" + numbers + "): short waves grow " +
-                   GrowthFactorText(a.GrowthDecades) + " over the run, the profile oscillates and may leave 0…1";
         ProposeTimeDivisions(a);
         return;
     }
     if (a.CellPeclet > kPecletLimit) {
         a.Verdict = TSchemeVerdict::OscillationsLikely;
-        a.Reason = "the grid is too coarse for the flow (cell Péclet number " + FigureText(a.CellPeclet) + " > " +
-                   FigureText(kPecletLimit) + "): θ will overshoot near steep fronts and swing from node to node "
-                   "at the outlet";
         ProposeTankDivisions(a);
         return;
     }
     if (a.GrowthDecades > kQuietGrowthDecades) {
         a.Verdict = TSchemeVerdict::SlowGrowth;
-        a.Reason = "the scheme is weakly unstable (" + numbers + "): short waves grow " + GrowthFactorText(a.GrowthDecades) +
-                   " over the run, small ripples may show";
         ProposeTimeDivisions(a);
         return;
     }
     a.Verdict = TSchemeVerdict::Fine;
-    a.Reason = "short waves do not grow and the grid resolves the fronts (" + numbers + ")";
 }
 
-TSchemeAnalysis BadInput(std::string reason, std::string remedy = {})
+TSchemeAnalysis Faulting(TSchemeVerdict verdict, TInputFault fault, const TTankParameters& params,
+                         TRemedy remedy = TRemedy::None)
 {
     TSchemeAnalysis a;
-    a.Verdict = TSchemeVerdict::BadInput;
-    a.Reason = std::move(reason);
-    a.Remedy = std::move(remedy);
-    return a;
-}
-
-TSchemeAnalysis Refused(std::string reason, std::string remedy)
-{
-    TSchemeAnalysis a = BadInput(std::move(reason), std::move(remedy));
-    a.Verdict = TSchemeVerdict::Refused;
+    a.Verdict = verdict;
+    a.Fault = fault;
+    a.Remedy = remedy;
+    a.Figures.InletType = params.InletType;
     return a;
 }
 
@@ -291,63 +253,31 @@ const char* SeverityName(TSeverity severity)
     return "";
 }
 
-const char* FindingName(TSchemeVerdict verdict)
-{
-    switch (verdict) {
-    case TSchemeVerdict::Fine: return "stable and resolved";
-    case TSchemeVerdict::OscillationsLikely: return "oscillations likely near steep fronts";
-    case TSchemeVerdict::SlowGrowth: return "weakly unstable: small ripples";
-    case TSchemeVerdict::NothingToUpdate: return "nothing beyond the mixing layer";
-    case TSchemeVerdict::Unreliable: return "unreliable: the profile oscillates";
-    case TSchemeVerdict::Swamped: return "unstable: short waves swamp the profile";
-    case TSchemeVerdict::WillOverflow: return "unstable: the run overflows";
-    case TSchemeVerdict::BadInput: return "an input makes the run fault";
-    case TSchemeVerdict::Refused: return "the run is refused";
-    }
-    return "";
-}
-
 TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures)
 {
     TSchemeAnalysis a;
     a.FiguresKnown = true;
     a.Figures = figures;
+    const auto fault = [&a](TInputFault why) {
+        a.Verdict = TSchemeVerdict::BadInput;
+        a.Fault = why;
+        return a;
+    };
     if (!(figures.Ar_in > 0) || !std::isfinite(figures.Ar_in)) {
-        a.Verdict = TSchemeVerdict::BadInput;
-        if (!std::isfinite(figures.Ar_in)) a.Reason = "Ar_in is not a finite number: check the inputs";
-        else if (figures.Ar_in == 0)
-            a.Reason = "Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite "
-                       "depth and the run ends in its first step";
-        else a.Reason = "Ar_in is negative: the mixing layer has no depth and the run ends in its first step";
-        return a;
+        if (!std::isfinite(figures.Ar_in)) return fault(TInputFault::ArInNotFinite);
+        return fault(figures.Ar_in == 0 ? TInputFault::ArInZero : TInputFault::ArInNegative);
     }
-    if (figures.DepthRatio == 0) {
-        a.Verdict = TSchemeVerdict::BadInput;
-        a.Reason = "WaterDepth is 0: the mixing layer divides by the depth ratio in the first step";
-        return a;
-    }
-    if (figures.DepthRatio < 0 || figures.K < 0) {
-        a.Verdict = TSchemeVerdict::BadInput;
-        a.Reason = figures.K < 0 ? "K is negative (a negative Diffusivity, TankVolume or FlowRate): diffusion "
-                                   "would run backwards"
-                                 : "the depth ratio is negative (a negative WaterDepth or InletSize)";
-        return a;
-    }
-    if (!std::isfinite(figures.K) || !std::isfinite(figures.DepthRatio)) {
-        a.Verdict = TSchemeVerdict::BadInput;
-        a.Reason = "K or the depth ratio is not a finite number: check the inputs";
-        return a;
-    }
+    if (figures.DepthRatio == 0) return fault(TInputFault::NoWaterDepth);
+    if (figures.DepthRatio < 0 || figures.K < 0)
+        return fault(figures.K < 0 ? TInputFault::NegativeK : TInputFault::NegativeDepthRatio);
+    if (!std::isfinite(figures.K) || !std::isfinite(figures.DepthRatio)) return fault(TInputFault::FiguresNotFinite);
     try {
         Measure(a);
         Judge(a);
     } catch (const EMathError&) {
         // Only extreme figures get here: a layer deeper than the single range faults in step 1.
-        a.Verdict = TSchemeVerdict::BadInput;
-        a.Reason = "the mixing layer's depth lies beyond the single-precision range (Ar_in " +
-                   FigureText(figures.Ar_in) + ", depth ratio " + FigureText(figures.DepthRatio) +
-                   "): the run ends in its first step";
-        a.Remedy.clear();
+        fault(TInputFault::LayerDepthBeyondSingle);
+        a.Remedy = TRemedy::None;
     }
     return a;
 }
@@ -356,11 +286,11 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
 {
     // The run command's own checks and the chart's node heights come before the figures.
     if (params.TankDivisions > kMaxTankDivisions)
-        return Refused("TankDivisions above 1000: the run is refused", RemedyInputName(TInputField::TankDivisions) + " 1000 or fewer");
+        return Faulting(TSchemeVerdict::Refused, TInputFault::TankDivisionsAboveLimit, params, TRemedy::TankDivisionsWithinLimit);
     if (params.TankDivisions < 0)
-        return Refused("TankDivisions below 0: the run is refused", RemedyInputName(TInputField::TankDivisions) + " 1 or more");
+        return Faulting(TSchemeVerdict::Refused, TInputFault::TankDivisionsBelowZero, params, TRemedy::SomeTankDivisions);
     if (params.TankDivisions == 0)
-        return BadInput("TankDivisions is 0: the node heights divide by it", RemedyInputName(TInputField::TankDivisions) + " 1 or more");
+        return Faulting(TSchemeVerdict::BadInput, TInputFault::NoTankDivisions, params, TRemedy::SomeTankDivisions);
 
     constexpr float kNotStored = std::numeric_limits<float>::quiet_NaN();
     TTankResults figures;
@@ -368,11 +298,10 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
     try {
         ComputeInletFigures(params, figures, [](const std::string&) {});
     } catch (const EMathError&) {
-        return BadInput(InletFigureFault(params, figures));
+        return Faulting(TSchemeVerdict::BadInput, InletFigureFault(params, figures), params);
     }
     if (params.TimeDivisions < 0)
-        return BadInput("TimeDivisions is negative: the run takes no time step and shows no profile",
-                        RemedyInputName(TInputField::TimeDivisions) + " 1 or more");
+        return Faulting(TSchemeVerdict::BadInput, TInputFault::NegativeTimeDivisions, params, TRemedy::SomeTimeDivisions);
 
     return AnalyseFigures({params.InletType, params.TankDivisions, params.TimeDivisions, figures.Ar_in,
                            figures.K, figures.DepthRatio});

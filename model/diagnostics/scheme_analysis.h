@@ -2,12 +2,13 @@
 // The figures are those a run would compute (Ar_in, K, DepthRatio, dt, dz, to the bit); the
 // interior update's von Neumann amplification gives the growth of the fastest wave over the
 // steps that update the profile, and the cell Péclet number tells whether the grid resolves the
-// fronts. An input that would fault gets a verdict naming it instead of an exception.
+// fronts. An input that would fault gets a verdict naming it instead of an exception. Facts
+// only: the wording module (wording/) says them in the user's language.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "model/diagnostics/input_faults.h"
 #include "model/records/tank_parameters.h"
 
 enum class TSeverity { Fine, Caution, Fail };
@@ -20,15 +21,29 @@ enum class TSchemeVerdict {
     Unreliable,          // short waves grow enough to make the profile oscillate, often beyond 0…1
     Swamped,             // short waves grow so far that they bury the profile
     WillOverflow,        // ... until a stencil term leaves the single-precision range
-    BadInput,            // an input makes the run fault or take no step (the reason names it)
+    BadInput,            // an input makes the run fault or take no step (Fault names it)
     Refused,             // the run command refuses TankDivisions
 };
 
 TSeverity SeverityOf(TSchemeVerdict verdict);
-const char* SeverityName(TSeverity severity);  // "fine", "caution", "will fail"
-// What the run will show, without the severity: "stable and resolved", "unreliable: the profile
-// oscillates", ...
-const char* FindingName(TSchemeVerdict verdict);
+// "fine", "caution", "will fail": the severity's key in what scripts read (--check's verdict,
+// the sweep's and the history's verdict and judgement columns, the fit's report). A key, the
+// same in every language, so it stays beside the enum it names.
+const char* SeverityName(TSeverity severity);
+
+// What the analysis proposes, and which numbers of it the proposal takes.
+enum class TRemedy {
+    None,                      // nothing needs changing, or nothing is known that helps
+    TankDivisionsWithinLimit,  // TankDivisions kMaxTankDivisions or fewer
+    SomeTankDivisions,         // TankDivisions 1 or more
+    SomeTimeDivisions,         // TimeDivisions 1 or more
+    StableTimeDivisions,       // RemedyTimeDivisions or more; the layer then faults in RemedyFaultStep (0: not)
+    NoStableTimeDivisions,     // none on this grid: fewer TankDivisions or a smaller Diffusivity may help
+    ResolvingTankDivisions,    // RemedyTankDivisions or more, with RemedyTimeDivisions or more where not 0
+    PecletBeyondFinestGrid,    // even kMaxTankDivisions leave Pe at RemedyPeclet
+    LayerClearingTankDivisions,  // RemedyTankDivisions, whose layer never spans one spacing
+    FewerTimeDivisions,        // TimeDivisions below 0.4 × TankDivisions: the layer jumps over one spacing
+};
 
 // What the time loop works with: the grid and the figures of the inlet.
 struct TSchemeFigures {
@@ -42,11 +57,11 @@ struct TSchemeFigures {
 
 struct TSchemeAnalysis {
     TSchemeVerdict Verdict = TSchemeVerdict::Fine;
-    std::string Reason;  // one sentence, with the numbers behind the verdict
-    std::string Remedy;  // one sentence; empty when nothing needs changing
+    TInputFault Fault = TInputFault::None;  // for BadInput and Refused: which input, and how
+    TRemedy Remedy = TRemedy::None;
 
     bool FiguresKnown = false;  // false when the inputs fault before the figures are complete
-    TSchemeFigures Figures;
+    TSchemeFigures Figures;     // InletType always holds the input's: a fault names the inlet size by it
     float TimeStep = 0;  // dt, single precision as the run stores it
     float GridStep = 0;  // dz
 
@@ -61,6 +76,8 @@ struct TSchemeAnalysis {
 
     std::int32_t RemedyTankDivisions = 0;  // 0: no change of that input proposed
     std::int32_t RemedyTimeDivisions = 0;
+    std::int32_t RemedyFaultStep = 0;      // with RemedyTimeDivisions the layer faults in this step; 0: never
+    double RemedyPeclet = 0;               // Pe on the finest grid, for PecletBeyondFinestGrid
 };
 
 // The inputs as the run reads them (see files/display_rounding.h for a record loaded from

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/conversions.h"
+
 namespace {
 
 using P = TTankParameters;
@@ -70,6 +72,11 @@ std::string_view EditLabel(int edit)
     return {};
 }
 
+bool InputReadBy(TInputField field, std::int32_t inletType)
+{
+    return InputFieldInfo(field).Kind == TInputKind::InletChoice || InputPlaceFor(field, inletType).Edit != 0;
+}
+
 std::string InputValueText(const TTankParameters& record, TInputField field)
 {
     const TInputFieldInfo& info = InputFieldInfo(field);
@@ -82,4 +89,20 @@ std::string InputValueText(const TTankParameters& record, TInputField field)
     const auto written =
         std::to_chars(text, text + sizeof text, record.*info.RealMember, std::chars_format::general);
     return std::string(text, written.ptr);
+}
+
+std::string InputTableText(const TTankParameters& record, TInputField field)
+{
+    return InputReadBy(field, record.InletType) ? InputValueText(record, field) : std::string();
+}
+
+std::string InputShownText(const TTankParameters& record, TInputField field)
+{
+    const TInputFieldInfo& info = InputFieldInfo(field);
+    switch (info.Kind) {
+    case TInputKind::InletChoice: return record.InletType != 0 ? "1" : "0";
+    case TInputKind::Integer: return IntToStr(record.*info.IntegerMember);
+    case TInputKind::Real: return FloatToStrF(record.*info.RealMember, ffFixed, info.Precision, info.Digits);
+    }
+    return {};
 }

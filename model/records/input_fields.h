@@ -89,6 +89,19 @@ inline const std::string& TextOf(const TInputTexts& texts, TInputField field)
     return texts[static_cast<int>(field)];
 }
 
+// Whether a run with this inlet type reads the field: the form shows it in an edit or, for the
+// inlet type itself, in the radio group. Only the weir width of a pipe inlet is not read.
+bool InputReadBy(TInputField field, std::int32_t inletType);
+
 // The record's value of a field for tables and key: value lines: "pipe" or "slot", the integer,
 // or the shortest text that reads back to the same single-precision value.
 std::string InputValueText(const TTankParameters& record, TInputField field);
+
+// The value as a run's tables write it (the run CSV, the history): InputValueText where the
+// record's inlet type reads the field, empty where it does not, so that a value left from another
+// inlet type is not taken for this run's.
+std::string InputTableText(const TTankParameters& record, TInputField field);
+
+// The value as the form's edit shows it: "0" or "1" for the inlet type (the radio item), IntToStr,
+// or FloatToStrF(ffFixed) with the field's precision and digits. What a run from the window reads.
+std::string InputShownText(const TTankParameters& record, TInputField field);

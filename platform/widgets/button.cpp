@@ -11,10 +11,9 @@ TButton::TButton(TForm& owner, const std::string& caption)
 
 void TButton::runClick()
 {
+    // The program's errors and the standard library's alike end the click in the error report.
     try {
         if (OnClick) OnClick();
-    } catch (const Exception& error) {
-        owner_.ReportError(error);
     } catch (const std::exception& error) {
         owner_.ReportError(error);
     }

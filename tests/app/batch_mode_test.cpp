@@ -78,6 +78,36 @@ TEST_F(BatchModeTest, ReferenceRunWritesTheGoldenFilesByteForByte)
     for (const char* name : {"ts.out", "ondo.out", "ts.dat"}) EXPECT_EQ(read(folder_ / name), read(golden / name)) << name;
 }
 
+// A batch run with --csv on the ts.dat of each golden run folder (its README.md says how the files
+// were made and checked): the result files, ts.dat, both CSV tables and stdout byte for byte.
+class BatchGoldenTest : public BatchModeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BatchGoldenTest, CsvRunWritesTheGoldenFilesByteForByte)
+{
+    const std::filesystem::path golden = std::filesystem::path(THERMOCLINE_GOLDEN_DIR) / GetParam();
+    WriteFile("ts.dat", ReadGolden(golden / "ts.dat"));
+    const ProgramRun run = Run({"--batch", "--csv", "run.csv"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.OutBytes, ReadGolden(golden / "batch_stdout.txt"));
+    EXPECT_EQ(run.ErrBytes, "");
+    for (const char* name : {"ts.out", "ondo.out", "ts.dat", "run.csv", "run_figures.csv"})
+        EXPECT_EQ(ReadBytes(folder_ / name), ReadGolden(golden / name)) << name;
+}
+
+// The pipe reference passes the limit; the slot example never does, so its table leaves the limit
+// columns empty and fills the weir width.
+INSTANTIATE_TEST_SUITE_P(Runs, BatchGoldenTest, testing::Values("pipe_reference", "slot_example"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The whole help, byte for byte (tests/golden/help/README.md), whatever the language.
+TEST_F(BatchModeTest, HelpIsTheGoldenText)
+{
+    const ProgramRun run = Run({"--help"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.OutBytes, ReadGolden(THERMOCLINE_GOLDEN_DIR "/help/help.txt"));
+    EXPECT_EQ(run.ErrBytes, "");
+}
+
 TEST_F(BatchModeTest, CompletedRunPrintsEveryMemoLineAndSavesTheChart)
 {
     WriteFile("ts.dat", kPipeExampleTsDat);

@@ -179,6 +179,48 @@ TEST_P(CheckExitTest, ExitStatusFollowsTheVerdict)
 INSTANTIATE_TEST_SUITE_P(Verdicts, CheckExitTest, testing::ValuesIn(kCheckCases),
                          [](const testing::TestParamInfo<CheckCase>& info) { return info.param.Name; });
 
+namespace {
+
+// A golden case folder under tests/golden/check, its stdout in one language and the exit status
+// (tests/golden/check/README.md says how they were made and checked).
+struct GoldenCheck {
+    const char* Name;
+    const char* Case;
+    const char* Locale;
+    const char* Stdout;
+    int ExitCode;
+};
+
+void PrintTo(const GoldenCheck& row, std::ostream* out) { *out << row.Name; }
+
+const GoldenCheck kGoldenChecks[] = {
+    {"FineInEnglish", "fine", "C.UTF-8", "stdout_en.txt", 0},
+    {"FineInJapanese", "fine", "ja_JP.UTF-8", "stdout_ja.txt", 0},
+    {"CautionInEnglish", "caution", "C.UTF-8", "stdout_en.txt", 4},
+    {"CautionInJapanese", "caution", "ja_JP.UTF-8", "stdout_ja.txt", 4},
+    {"WillFailInEnglish", "will_fail", "C.UTF-8", "stdout_en.txt", 5},
+    {"WillFailInJapanese", "will_fail", "ja_JP.UTF-8", "stdout_ja.txt", 5},
+};
+
+}  // namespace
+
+class CheckGoldenTest : public CheckModeTest, public testing::WithParamInterface<GoldenCheck> {};
+
+// The case folder is named on the command line: the check reads its ts.dat there and writes nothing.
+TEST_P(CheckGoldenTest, StdoutIsTheGoldenText)
+{
+    const GoldenCheck& c = GetParam();
+    const std::filesystem::path golden = std::filesystem::path(THERMOCLINE_GOLDEN_DIR) / "check" / c.Case;
+    locale_ = QString::fromLatin1(c.Locale);
+    const CheckRun run = Run({QStringLiteral("--check"), QString::fromStdString(golden.string())});
+    EXPECT_EQ(run.ExitCode, c.ExitCode);
+    EXPECT_EQ(run.OutBytes, ReadGolden(golden / c.Stdout));
+    EXPECT_EQ(run.ErrBytes, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckGoldenTest, testing::ValuesIn(kGoldenChecks),
+                         [](const testing::TestParamInfo<GoldenCheck>& info) { return info.param.Name; });
+
 TEST_F(CheckModeTest, HelpListsItAndBatchDoesNotTakeIt)
 {
     const CheckRun help = Run({QStringLiteral("--help")});

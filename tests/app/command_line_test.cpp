@@ -1,7 +1,7 @@
 // The program's arguments.
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/desktop_folder.h"
+#include "cli/desktop_folder.h"
 
 #include <gtest/gtest.h>
 

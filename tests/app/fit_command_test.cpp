@@ -1,6 +1,6 @@
 // `thermocline fit` as a separate process: the example measurement fitted on a small grid with the
 // files it is asked for and only those, an unusable file named by line and column, bad flags, a
-// case that cannot be fitted, and SIGINT.
+// case that cannot be fitted, and SIGINT or SIGTERM.
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -37,17 +37,17 @@ std::string Value(const std::vector<std::string>& lines, const std::string& key)
     return "";
 }
 
-// Whether the process has its SIGINT handler in place (SigCgt in /proc). A start can take longer
+// Whether the process has its handler of `signal` in place (SigCgt in /proc). A start can take longer
 // than any fixed wait (a sanitized build on a busy machine): a signal before the handler would
 // end the process by its default action, which is not what the test is about.
-bool CatchesSigint(qint64 pid)
+bool CatchesSignal(qint64 pid, int signal)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("SigCgt:", 0) != 0) continue;
         unsigned long long caught = 0;
         std::istringstream(line.substr(7)) >> std::hex >> caught;
-        return (caught >> (SIGINT - 1)) & 1;
+        return (caught >> (signal - 1)) & 1;
     }
     return false;
 }
@@ -91,6 +91,23 @@ TEST(FitCommand, FitsTheExampleAndWritesOnlyWhatItIsAskedFor)
     std::snprintf(stored, sizeof stored, "%f", fitted);
     const std::string expected = kCoarseExample.substr(0, kCoarseExample.rfind("0.000500")) + stored + "\r\n";
     EXPECT_EQ(folder.Read("ts.dat"), expected);
+}
+
+// The example fitted on the golden case against the golden report and residuals
+// (tests/golden/fit/README.md), run from the source folder as the README's command is. The report's
+// last line, the seconds the fit took, is the machine's and not compared.
+TEST(FitCommand, ReportAndResidualsAreTheGoldenOnes)
+{
+    TTestFolder output;
+    const TProgramRun run = RunProgram(THERMOCLINE_SOURCE_DIR, {"fit", "examples/charging_test.csv", "--base", "tests/golden/fit", "-o",
+                                                                QString::fromStdString((output.Path() / "residuals.csv").string())});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    const std::size_t secondsLine = run.OutBytes.rfind("\nseconds: ");
+    ASSERT_NE(secondsLine, std::string::npos) << run.OutBytes;
+    EXPECT_EQ(run.OutBytes.find('\n', secondsLine + 1), run.OutBytes.size() - 1) << "the seconds are the last line";
+    EXPECT_EQ(run.OutBytes.substr(0, secondsLine + 1), ReadGolden(THERMOCLINE_GOLDEN_DIR "/fit/report.txt"));
+    EXPECT_EQ(output.Read("residuals.csv"), ReadGolden(THERMOCLINE_GOLDEN_DIR "/fit/residuals.csv"));
+    EXPECT_EQ(run.ErrBytes, "");
 }
 
 TEST(FitCommand, BaseFolderNamesTheCase)
@@ -150,9 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefusal{"NoTsDat", {"fit", "charging_test.csv"}, false, 1, "ts.dat cannot be read"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// SIGINT ends the fit after the running model runs: nothing written, exit 130. One run on
-// 1000 × 400 000 takes far longer than the program's start up to its handler.
-TEST(FitCommand, InterruptWritesNothing)
+// SIGINT or SIGTERM ends the fit after the running model runs: nothing written, exit 128 + the
+// signal. One run on 1000 × 400 000 takes far longer than the program's start up to its handler.
+struct TStopSignal {
+    const char* Name;
+    int Signal;
+    int ExitCode;
+};
+
+class FitCommandStops : public testing::TestWithParam<TStopSignal> {};
+
+TEST_P(FitCommandStops, WritesNothing)
 {
     TTestFolder folder;
     folder.Write("ts.dat", "0 1000 400000\r\n15.000000 45.000000 25.000000 2.000000\r\n"
@@ -163,13 +188,18 @@ TEST(FitCommand, InterruptWritesNothing)
     program.start(QStringLiteral(THERMOCLINE_PROGRAM), {"fit", "charging_test.csv", "-o", "residuals.csv", "--write"});
     ASSERT_TRUE(program.waitForStarted());
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!CatchesSigint(program.processId()) && std::chrono::steady_clock::now() < giveUp)
+    while (!CatchesSignal(program.processId(), GetParam().Signal) && std::chrono::steady_clock::now() < giveUp)
         QThread::msleep(10);
-    ASSERT_TRUE(CatchesSigint(program.processId())) << "the fit never put its SIGINT handler in place";
-    ::kill(static_cast<pid_t>(program.processId()), SIGINT);
+    ASSERT_TRUE(CatchesSignal(program.processId(), GetParam().Signal)) << "the fit never put its handler in place";
+    ::kill(static_cast<pid_t>(program.processId()), GetParam().Signal);
     ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 130);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the fit stops itself; the signal does not end it";
+    EXPECT_EQ(program.exitCode(), GetParam().ExitCode);
     EXPECT_FALSE(folder.Has("residuals.csv"));
     EXPECT_EQ(folder.Read("ts.dat").substr(0, 13), "0 1000 400000");
     EXPECT_NE(folder.Read("ts.dat").find("0.000500"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, FitCommandStops,
+                         testing::Values(TStopSignal{"Interrupt", SIGINT, 130}, TStopSignal{"Terminate", SIGTERM, 143}),
+                         [](const auto& info) { return std::string(info.param.Name); });

@@ -15,6 +15,7 @@
 
 #include "app/fit_dialog.h"
 #include "files/parameter_file.h"
+#include "wording/ui_language.h"
 #include "tests/fit/synthetic_charge.h"
 
 namespace {
@@ -105,7 +106,9 @@ TEST_F(FitDialogTest, UnusableFileIsNamedWithLineAndColumn)
     TFitDialog dialog(file, folder_.path());
     QSignalSpy ended(&dialog, &TFitDialog::FitEnded);
     ASSERT_TRUE(ended.wait(kFitWaitMs));
-    EXPECT_TRUE(dialog.Status()->text().contains(QStringLiteral("line 3, column 3: \"abc\" is no temperature")))
+    const QString named = UiLanguage() == TUiLanguage::Japanese ? QStringLiteral("3 行目 3 列目: 「abc」は温度")
+                                                                 : QStringLiteral("line 3, column 3: \"abc\" is no temperature");
+    EXPECT_TRUE(dialog.Status()->text().contains(named))
         << dialog.Status()->text().toStdString();
     EXPECT_FALSE(dialog.UseButton()->isEnabled());
 }

@@ -20,7 +20,7 @@
 
 #include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
-#include "app/ui_language.h"
+#include "wording/ui_language.h"
 #include "form_fixture.h"
 
 namespace {
@@ -592,6 +592,6 @@ TEST_F(MainWindowTest, StatusBarJudgesTheProfilesAfterARun)
     EXPECT_EQ(window.Form().Memo2->Lines().back(), "計算終了");
     EXPECT_TRUE(window.Diagnostics()->toolTip().startsWith(QString::fromStdString(InUiLanguage("After the run:", "計算後:"))))
         << window.Diagnostics()->toolTip().toStdString();
-    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QStringLiteral("stored profiles")))
-        << "the profiles' figures stay in the model's words";
+    EXPECT_TRUE(window.Diagnostics()->toolTip().contains(QString::fromStdString(InUiLanguage("stored profiles", "保存された分布"))))
+        << "the profiles' figures in the user's words";
 }

@@ -30,8 +30,9 @@ TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& a
         return {};
     }
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    return {program.exitCode(), OutputLines(program.readAllStandardOutput()),
-            OutputLines(program.readAllStandardError())};
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    return {program.exitCode(), OutputLines(out), OutputLines(err), out.toStdString(), err.toStdString()};
 }
 
 TTestFolder::TTestFolder()
@@ -52,8 +53,17 @@ void TTestFolder::Write(const std::string& name, const std::string& content) con
     std::ofstream(path_ / name, std::ios::binary) << content;
 }
 
-std::string TTestFolder::Read(const std::string& name) const
+std::string TTestFolder::Read(const std::string& name) const { return ReadBytes(path_ / name); }
+
+std::string ReadBytes(const std::filesystem::path& file)
 {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReadGolden(const std::filesystem::path& file)
+{
+    std::string content = ReadBytes(file);
+    if (content.empty()) ADD_FAILURE() << "no golden file " << file;
+    return content;
 }

@@ -14,6 +14,8 @@ struct TProgramRun {
     int ExitCode = -1;
     std::vector<std::string> Out;
     std::vector<std::string> Err;
+    std::string OutBytes;  // stdout as written, for comparing with a golden file
+    std::string ErrBytes;
 };
 
 std::vector<std::string> OutputLines(const QByteArray& bytes);
@@ -24,6 +26,12 @@ TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& a
                        std::optional<QProcessEnvironment> environment = {});
 
 // A fresh folder, removed with all it holds at the end of the test.
+// A file's whole content, byte for byte; empty when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& file);
+
+// A golden file's content. A missing or empty one fails the test: two empty texts are equal.
+std::string ReadGolden(const std::filesystem::path& file);
+
 class TTestFolder {
 public:
     TTestFolder();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui_language.h"
+#include "wording/ui_language.h"
 
 int main(int argc, char** argv)
 {

@@ -87,6 +87,35 @@ TEST(SweepCommand, RowsEqualBatchRunsOfTheSameInputs)
     EXPECT_EQ(refused, 2);
 }
 
+// A small study on the pipe reference against its golden table (tests/golden/sweep/README.md):
+// faults, refusals, a caution and a fine case, every cell byte for byte.
+TEST(SweepCommand, SmallStudyWritesTheGoldenTable)
+{
+    TTestFolder folder;
+    const TProgramRun run = RunProgram(folder.Path(), {"sweep", "--base", THERMOCLINE_GOLDEN_DIR "/pipe_reference", "--vary",
+                                                       "TankDivisions=100,1001", "--vary", "TimeDivisions=50,1000", "--vary",
+                                                       "Diffusivity=0.0004,0.01", "-o", "sweep.csv"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.OutBytes, "");
+    EXPECT_EQ(folder.Read("sweep.csv"), ReadGolden(THERMOCLINE_GOLDEN_DIR "/sweep/sweep.csv"));
+}
+
+// The golden study's base case is the golden batch run of the pipe reference: every column of that
+// run's figures table, inputs and figures, holds the same text in the study's row.
+TEST(SweepCommand, GoldenStudysBaseCaseIsTheGoldenBatchRun)
+{
+    const auto study = Table(ReadGolden(THERMOCLINE_GOLDEN_DIR "/sweep/sweep.csv"));
+    const auto batch = Table(ReadGolden(THERMOCLINE_GOLDEN_DIR "/pipe_reference/run_figures.csv"));
+    ASSERT_EQ(batch.size(), 2u);
+    std::size_t base = 0;
+    for (std::size_t row = 1; row < study.size(); ++row)
+        if (Cell(study, row, "tank_divisions") == "100" && Cell(study, row, "time_divisions") == "1000" &&
+            Cell(study, row, "diffusivity_m2_per_h") == "0.0004")
+            base = row;
+    ASSERT_NE(base, 0u) << "no base case";
+    for (const std::string& column : batch.front()) EXPECT_EQ(Cell(study, base, column), Cell(batch, 1, column)) << column;
+}
+
 namespace {
 
 struct BadFlags {

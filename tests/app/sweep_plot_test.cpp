@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sweep_plot.h"
+#include "plots/sweep_plot.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app/diagnostics_indicator.h"
 #include "app/main_window.h"
-#include "app/ui_language.h"
+#include "wording/ui_language.h"
 #include "form_fixture.h"
 #include "model/records/input_fields.h"
 
@@ -119,8 +119,9 @@ TEST_F(WindowMessagesTest, EditThatFailedToConvertTakesTheFocusAndIsNamed)
     EXPECT_FALSE(window.NoticeLabel()->text().isEmpty());
 }
 
-// 300 time steps for 1000 tank divisions: the short waves overflow. The status bar names the step
-// of the fault and the remedy the diagnostics gave before the run.
+// 300 time steps for 1000 tank divisions: the short waves overflow in step 46, after 45 finished
+// steps (the model's table of run faults has the same case). The status bar names the step of the
+// fault and the remedy the diagnostics gave before the run.
 TEST_F(WindowMessagesTest, ArithmeticFaultNamesTheStepAndTheRemedy)
 {
     TMainWindow& window = OpenWindow();
@@ -130,11 +131,29 @@ TEST_F(WindowMessagesTest, ArithmeticFaultNamesTheStepAndTheRemedy)
 
     ASSERT_EQ(reports_.size(), 1u);
     ASSERT_TRUE(window.Form().LastRun().has_value());
-    const std::int32_t step = window.Form().LastRun()->Tally.StepsDone + 1;
+    EXPECT_EQ(window.Form().LastRun()->FaultStep, 46);
+    EXPECT_EQ(window.Form().LastRun()->Tally.StepsDone, 45);
     const QString notice = window.NoticeLabel()->toolTip();
-    EXPECT_TRUE(notice.contains(InUiLanguage("arithmetic fault in step %1", "ステップ %1 で演算エラー").arg(step)))
+    EXPECT_TRUE(notice.contains(InUiLanguage("arithmetic fault in step %1", "ステップ %1 で演算エラー").arg(46)))
         << notice.toStdString();
     EXPECT_TRUE(notice.contains(InUiLanguage("TimeDivisions ", "時間分割数 を "))) << notice.toStdString();
+}
+
+// Inlet water as warm as the tank: the supply limit's θ divides by zero in the inlet figures,
+// before the first step. The status bar names no step then.
+TEST_F(WindowMessagesTest, ArithmeticFaultBeforeTheTimeStepsNamesNoStep)
+{
+    TMainWindow& window = OpenWindow();
+    window.Form().RadioGroup1->SetItemIndex(0);
+    TypeInto({{"100", "1000", "10.0", "10.0", "20.0", "3.600", "10.000", "2.000", "0.050", "", "", "0.0004"}});
+    QTest::mouseClick(window.Form().Button1, Qt::LeftButton);
+
+    ASSERT_EQ(reports_, std::vector<std::string>{"浮動小数点ｴﾗｰ: ｾﾞﾛによる除算."});
+    ASSERT_TRUE(window.Form().LastRun().has_value());
+    EXPECT_EQ(window.Form().LastRun()->FaultStep, 0);
+    const QString notice = window.NoticeLabel()->toolTip();
+    EXPECT_TRUE(notice.contains(InUiLanguage("arithmetic fault outside its time steps", "時間ステップの外で演算エラー")))
+        << notice.toStdString();
 }
 
 // A start without ts.dat: the specified memo line, and the status bar says what to do.

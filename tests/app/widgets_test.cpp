@@ -1,12 +1,9 @@
 // The thin widget layer: memo lines, the radio group's selection, and the one error report.
 #include <stdexcept>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/conversions.h"
 #include "platform/errors.h"
@@ -18,6 +15,8 @@
 #include "platform/widgets/radio_group.h"
 
 #include <gtest/gtest.h>
+
+#include "message_box_answerer.h"
 
 TEST(MemoTest, LinesFollowAppendsClearsAndTypedText)
 {
@@ -113,30 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Errors, ClickReportTest, testing::ValuesIn(kReportCases
 
 TEST(ErrorBoxTest, ShowsTheTextWithTheErrorIconAndOneOkButton)
 {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttons = 0;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(window);
-            if (box == nullptr || !box->isVisible()) continue;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons().size();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start();
+    TMessageBoxAnswerer answerer;
     ShowErrorBox(nullptr, "0 による除算.");
 
-    EXPECT_EQ(title.toStdString(), "Thermocline");
-    EXPECT_EQ(text.toStdString(), "0 による除算.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, 1);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    const TMessageBoxAnswerer::TShownBox& box = answerer.Shown().front();
+    EXPECT_EQ(box.Title.toStdString(), "Thermocline");
+    EXPECT_EQ(box.Text.toStdString(), "0 による除算.");
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(box.Buttons, 1);
 }
 
 namespace {
@@ -195,27 +179,16 @@ TEST(ErrorBoxTest, HugeEditTextIsShortenedInTheBoxOnly)
     button->OnClick = [edit] { StrToFloat(edit->Text()); };
     form.show();
 
-    QString shown;
-    int boxWidth = 0;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(window);
-            if (box == nullptr || !box->isVisible()) continue;
-            shown = box->text();
-            boxWidth = box->width();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    answer.stop();
-
-    EXPECT_EQ(shown.toStdString(), "'" + huge.substr(0, 60) + "…" + kNotReal);
-    ASSERT_NE(form.screen(), nullptr);
-    EXPECT_GT(boxWidth, 0);
-    EXPECT_LE(boxWidth, form.screen()->availableGeometry().width());
+    {
+        TMessageBoxAnswerer answerer;
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(answerer.Shown().size(), 1u);
+        const TMessageBoxAnswerer::TShownBox& box = answerer.Shown().front();
+        EXPECT_EQ(box.Text.toStdString(), "'" + huge.substr(0, 60) + "…" + kNotReal);
+        ASSERT_NE(form.screen(), nullptr);
+        EXPECT_GT(box.Width, 0);
+        EXPECT_LE(box.Width, form.screen()->availableGeometry().width());
+    }
 
     std::vector<std::string> reports;
     form.SetErrorReporter([&reports](const std::string& text) { reports.push_back(text); });

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/comparison_chart.h"
+#include "plots/comparison_chart.h"
 #include "app/main_window.h"
 #include "app/run_history_dock.h"
 #include "form_fixture.h"

@@ -2,6 +2,8 @@
 // which files each leaves.
 #include "command/run_command.h"
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,37 +88,53 @@ TEST_F(RunCommandTest, RefusedRunWritesTheFilesWithoutRunning)
     EXPECT_EQ(Files(), (Lines{"ts.dat", "ts.out"}));
 }
 
-// An error goes to the reporter with its full stop; the click ends there and writes nothing.
-TEST_F(RunCommandTest, ErrorIsReportedAndWritesNothing)
+namespace {
+
+struct FailingRun {
+    const char* Name;
+    int Edit;
+    const char* Text;
+    std::string Report;
+    bool FiguresStored;
+    std::int32_t FaultStep;  // the arithmetic fault's time step; 0 outside the time loop
+};
+
+void PrintTo(const FailingRun& row, std::ostream* out) { *out << row.Name; }
+
+const FailingRun kFailingRuns[] = {
+    {"Conversion", 6, "abc", "'abc' は浮動小数点ではありません.", false, 0},
+    // 0/0 in the node heights, before the model.
+    {"ZeroTankDivisions", 1, "0", "無効な浮動小数点操作.", false, 0},
+    // The time step of the inlet figures, after the figure lines.
+    {"ZeroTimeDivisions", 2, "0", "浮動小数点ｴﾗｰ: ｾﾞﾛによる除算.", false, 0},
+    // The mixing layer's depth divides by the zero depth ratio in the first step.
+    {"ZeroWaterDepth", 8, "0", "浮動小数点ｴﾗｰ: ｾﾞﾛによる除算.", true, 1},
+};
+
+class FailingRunTest : public RunCommandTest, public testing::WithParamInterface<FailingRun> {};
+
+}  // namespace
+
+// An error goes to the reporter with its full stop; the click ends there and writes nothing. The
+// report keeps the text and, for an arithmetic fault, the step it ended.
+TEST_P(FailingRunTest, ErrorIsReportedAndWritesNothing)
 {
-    struct Row {
-        const char* Name;
-        int Edit;
-        const char* Text;
-        std::string Report;
-        bool FiguresStored;
-    };
-    const Row rows[] = {
-        {"conversion", 6, "abc", "'abc' は浮動小数点ではありません.", false},
-        {"zero tank divisions: 0/0 in the node heights", 1, "0", "無効な浮動小数点操作.", false},
-        {"zero time divisions: the time step", 2, "0", "浮動小数点ｴﾗｰ: ｾﾞﾛによる除算.", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.Name);
-        reports_.clear();
-        status_.clear();
-        TFormInputs typed = SmallPipeRun();
-        typed.Edit(row.Edit) = row.Text;
-        const TRunReport report = Run(typed);
-        EXPECT_EQ(report.End, TRunEnd::Error);
-        EXPECT_EQ(reports_, Lines{row.Report});
-        EXPECT_EQ(report.ErrorText, row.Report);
-        EXPECT_EQ(status_, Lines{"計算開始"});
-        EXPECT_EQ(report.Tally.InletFiguresStored, row.FiguresStored);
-        EXPECT_FALSE(report.ModelFinished());
-        EXPECT_TRUE(Files().empty());
-    }
+    const FailingRun& row = GetParam();
+    TFormInputs typed = SmallPipeRun();
+    typed.Edit(row.Edit) = row.Text;
+    const TRunReport report = Run(typed);
+    EXPECT_EQ(report.End, TRunEnd::Error);
+    EXPECT_EQ(reports_, Lines{row.Report});
+    EXPECT_EQ(report.ErrorText, row.Report);
+    EXPECT_EQ(report.FaultStep, row.FaultStep);
+    EXPECT_EQ(status_, Lines{"計算開始"});
+    EXPECT_EQ(report.Tally.InletFiguresStored, row.FiguresStored);
+    EXPECT_FALSE(report.ModelFinished());
+    EXPECT_TRUE(Files().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingRunTest, testing::ValuesIn(kFailingRuns),
+                         [](const testing::TestParamInfo<FailingRun>& info) { return std::string(info.param.Name); });
 
 // Cancelled after its third step: "計算中止", no file, the tally as the step left it.
 TEST_F(RunCommandTest, CancelledRunStopsAfterItsStepAndWritesNothing)

@@ -10,8 +10,8 @@
 #include "files/parameter_file.h"
 #include "files/result_files.h"
 #include "model/tank_run.h"
+#include "examples/example_tanks.h"
 #include "tests/files/temp_folder.h"
-#include "tests/model/tank_examples.h"
 
 TEST(WriteResults, ReferenceRunFiles)
 {

@@ -104,7 +104,7 @@ TEST(FitDiffusivity, StopsAtTheStabilityLimitAndNamesAFinerTimeGrid)
     EXPECT_NEAR(fit.Fit.Diffusivity, fit.Fit.StableHigh, 1e-6);
     EXPECT_TRUE(fit.IntervalHighOpen);
     EXPECT_GT(fit.FurtherTimeDivisions, 500);
-    EXPECT_FALSE(fit.FurtherRemedy.empty());
+    EXPECT_EQ(fit.FurtherVerdict.Remedy, TRemedy::StableTimeDivisions);
 }
 
 TEST(FitDiffusivity, RefusesAChargeWithoutTemperatureRise)

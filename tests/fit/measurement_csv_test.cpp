@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fit/bad_measurement_files.h"
+
 namespace {
 
 struct TGoodFile {
@@ -54,31 +56,6 @@ TEST(MeasurementCsv, KeepsWhereEachReadingCameFrom)
     EXPECT_EQ(m.Readings[1].Line, 4);
 }
 
-struct TBadFile {
-    const char* Name;
-    const char* Text;
-    int Line;
-    int Column;
-    const char* Says;
-};
-
-void PrintTo(const TBadFile& c, std::ostream* os) { *os << c.Name; }
-
-const TBadFile kBadFiles[] = {
-    {"Empty", "", 1, 1, "no header row"},
-    {"NoTimeColumn", "hours,2.25\n0,15\n", 1, 1, "\"hours\" where the header row begins with time_h"},
-    {"HeightNotANumber", "time_h,top,1.0\n0,15,15\n", 1, 2, "\"top\" is no height"},
-    {"NoSensorColumn", "time_h\n0\n", 1, 2, "no sensor column"},
-    {"TemperatureNotANumber", "time_h,2.25,1.25\n0,15,15\n1,16,n/a\n", 3, 3, "\"n/a\" is no temperature"},
-    {"DecimalComma", "time_h,2.25\n0,15\n1;5,16\n", 3, 1, "\"1;5\" is no time"},
-    {"NotFinite", "time_h,2.25\n0,inf\n", 2, 2, "\"inf\" is no temperature"},
-    {"MissingTime", "time_h,2.25\n,15\n", 2, 1, "no time"},
-    {"NegativeTime", "time_h,2.25\n-0.5,15\n", 2, 1, "before charging began"},
-    {"CellBeyondHeader", "time_h,2.25\r\n0,15\r\n1,16,17\r\n", 3, 3, "beyond the last sensor column"},
-    {"OnlyTheHeader", "time_h,2.25\r\n", 2, 2, "no temperature reading"},
-    {"NoReadingAtAll", "time_h,2.25\n0,\n1,\n", 4, 2, "no temperature reading"},
-};
-
 class BadMeasurementFile : public testing::TestWithParam<TBadFile> {};
 
 TEST_P(BadMeasurementFile, NamesLineAndColumnInOneLine)
@@ -90,10 +67,8 @@ TEST_P(BadMeasurementFile, NamesLineAndColumnInOneLine)
     } catch (const EMeasurementFile& error) {
         EXPECT_EQ(error.Line, bad.Line);
         EXPECT_EQ(error.Column, bad.Column);
-        const std::string said = error.what();
-        EXPECT_EQ(said.rfind("line " + std::to_string(bad.Line) + ", column " + std::to_string(bad.Column) + ": ", 0), 0u) << said;
-        EXPECT_NE(said.find(bad.Says), std::string::npos) << said;
-        EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+        EXPECT_EQ(error.Fault, bad.Fault);
+        EXPECT_EQ(error.Text, bad.Cell);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "examples/example_tanks.h"
 #include "fit/measurement_csv.h"
 #include "model/records/tank_parameters.h"
 #include "model/records/tank_results.h"
@@ -20,16 +21,8 @@
 inline TTankParameters ExampleTank(std::int32_t inletType, std::int32_t tankDivisions, std::int32_t timeDivisions,
                                    float diffusivity)
 {
-    TTankParameters tank;
+    TTankParameters tank = ExampleTsDatTank(tankDivisions, timeDivisions);
     tank.InletType = inletType;
-    tank.TankDivisions = tankDivisions;
-    tank.TimeDivisions = timeDivisions;
-    tank.InitialTemp = 15;
-    tank.InletTemp = 45;
-    tank.LimitTemp = 25;
-    tank.FlowRate = 2;
-    tank.TankVolume = 20;
-    tank.WaterDepth = 2.5f;
     tank.InletSize = inletType != 0 ? 0.05f : 0.1f;
     tank.WeirWidth = inletType != 0 ? 0.3f : 0.0f;
     tank.Diffusivity = diffusivity;

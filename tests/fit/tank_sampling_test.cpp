@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fit/left_out_example.h"
 #include "tests/fit/synthetic_charge.h"
 
 namespace {
@@ -36,19 +37,19 @@ TEST(PlanSampling, PlacesTheInletEndByTheCharge)
 
 TEST(PlanSampling, LeavesOutSensorsOutsideTheWaterAndReadingsPastTheRun)
 {
-    TMeasurements m;
-    m.Sensors = {{"2.75", 2.75, 2}, {"1.0", 1.0, 3}, {"-0.1", -0.1, 4}};
-    // The run ends after 10 h.
-    for (int line = 2; line <= 13; ++line)
-        for (int s = 0; s < 3; ++s) m.Readings.push_back({double(line - 2), s, 20, line});
-    const TSamplingPlan plan = PlanSampling(ExampleTank(0, 100, 1000, 0.001f), m);
+    const TSamplingPlan plan = PlanSampling(LeftOutExample::Tank(), LeftOutExample::Measurements());
     EXPECT_EQ(plan.Readings.size(), 11u);  // sensor 1.0 from 0 h to 10 h
     for (const TSampledReading& r : plan.Readings) EXPECT_EQ(r.Reading.Sensor, 1);
     ASSERT_EQ(plan.LeftOut.size(), 3u);
-    EXPECT_NE(plan.LeftOut[0].find("sensor 2.75 (column 2): above the water, 2.5 m deep"), std::string::npos) << plan.LeftOut[0];
-    EXPECT_NE(plan.LeftOut[1].find("sensor -0.1 (column 4): below the tank bottom"), std::string::npos) << plan.LeftOut[1];
-    EXPECT_NE(plan.LeftOut[2].find("1 reading(s) after the run's end (t* > 1, 10 h), from line 13"), std::string::npos)
-        << plan.LeftOut[2];
+    EXPECT_EQ(plan.LeftOut[0].Reason, TLeftOutReason::AboveTheWater);
+    EXPECT_EQ(plan.LeftOut[0].Sensor, 0);
+    EXPECT_DOUBLE_EQ(plan.LeftOut[0].WaterDepth, 2.5);
+    EXPECT_EQ(plan.LeftOut[1].Reason, TLeftOutReason::BelowTheBottom);
+    EXPECT_EQ(plan.LeftOut[1].Sensor, 2);
+    EXPECT_EQ(plan.LeftOut[2].Reason, TLeftOutReason::PastTheRun);
+    EXPECT_EQ(plan.LeftOut[2].Readings, 1);
+    EXPECT_EQ(plan.LeftOut[2].FirstLine, 13);
+    EXPECT_DOUBLE_EQ(plan.LeftOut[2].RunHours, 10);
 }
 
 TEST(PlanSampling, NothingLeftIsAnUnusableFile)
@@ -59,6 +60,7 @@ TEST(PlanSampling, NothingLeftIsAnUnusableFile)
     } catch (const EMeasurementFile& error) {
         EXPECT_EQ(error.Line, 2);
         EXPECT_EQ(error.Column, 1);
+        EXPECT_EQ(error.Fault, TMeasurementFault::NothingWithinRun);
     }
 }
 

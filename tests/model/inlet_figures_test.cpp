@@ -8,7 +8,7 @@
 
 #include "platform/errors.h"
 
-#include "tests/model/tank_examples.h"
+#include "examples/example_tanks.h"
 
 namespace {
 
@@ -34,33 +34,56 @@ TTankResults StaleFigures()
 
 }  // namespace
 
-// Pipe-inlet example, 10 -> 40 °C, limit 30 °C.
-TEST(ComputeInletFigures, PipeInletExampleToTheBit)
+namespace {
+
+struct FiguresCase {
+    const char* Name;
+    TTankParameters Record;
+    float ArIn, K, DepthRatio, LimitTheta;
+    float TimeStep, GridStep;
+    std::vector<std::string> Memo;
+};
+
+void PrintTo(const FiguresCase& c, std::ostream* os) { *os << c.Name; }
+
+TTankParameters WithoutWeirWidth(TTankParameters p)
 {
-    FiguresRun run;
-    run.Compute(PipeInletExample(30));
-    EXPECT_EQ(run.results.Ar_in, 0.014094067f);
-    EXPECT_EQ(run.results.K, 0.40000004f);
-    EXPECT_EQ(run.results.DepthRatio, 40.0f);
-    EXPECT_EQ(run.results.LimitTheta, 0.66666669f);
-    EXPECT_EQ(run.steps.TimeStep, 0.001f);
-    EXPECT_EQ(run.steps.GridStep, 0.4f);
-    EXPECT_EQ(run.memo, (std::vector<std::string>{"Ar_in: 0.014", "K    : 0.400", "  ↓  "}));
+    p.WeirWidth = 0;
+    return p;
 }
 
-// Slot-inlet example charging with colder water, 15 -> 5 °C.
-TEST(ComputeInletFigures, SlotInletExampleToTheBit)
+const FiguresCase kFiguresCases[] = {
+    // Pipe inlet, 10 -> 40 °C, limit 30 °C.
+    {"PipeInletExample", PipeInletExample(30), 0.014094067f, 0.40000004f, 40.0f, 0.66666669f, 0.001f, 0.4f,
+     {"Ar_in: 0.014", "K    : 0.400", "  ↓  "}},
+    // Slot inlet charging with colder water, 15 -> 5 °C.
+    {"SlotInletExample", SlotInletExample(), 0.084976964f, 0.13888890f, 40.0f, 0.69999999f, 0.002f, 0.2f,
+     {"Ar_in: 0.085", "K    : 0.139", "  ↓  "}},
+    // A pipe never reads the weir width, not even a zero one.
+    {"PipeInletIgnoresTheWeirWidth", WithoutWeirWidth(PipeInletExample(30)), 0.014094067f, 0.40000004f, 40.0f,
+     0.66666669f, 0.001f, 0.4f, {"Ar_in: 0.014", "K    : 0.400", "  ↓  "}},
+};
+
+class InletFigures : public testing::TestWithParam<FiguresCase> {};
+
+}  // namespace
+
+TEST_P(InletFigures, ToTheBit)
 {
+    const FiguresCase& c = GetParam();
     FiguresRun run;
-    run.Compute(SlotInletExample());
-    EXPECT_EQ(run.results.Ar_in, 0.084976964f);
-    EXPECT_EQ(run.results.K, 0.13888890f);
-    EXPECT_EQ(run.results.DepthRatio, 40.0f);
-    EXPECT_EQ(run.results.LimitTheta, 0.69999999f);
-    EXPECT_EQ(run.steps.TimeStep, 0.002f);
-    EXPECT_EQ(run.steps.GridStep, 0.2f);
-    EXPECT_EQ(run.memo, (std::vector<std::string>{"Ar_in: 0.085", "K    : 0.139", "  ↓  "}));
+    run.Compute(c.Record);
+    EXPECT_EQ(run.results.Ar_in, c.ArIn);
+    EXPECT_EQ(run.results.K, c.K);
+    EXPECT_EQ(run.results.DepthRatio, c.DepthRatio);
+    EXPECT_EQ(run.results.LimitTheta, c.LimitTheta);
+    EXPECT_EQ(run.steps.TimeStep, c.TimeStep);
+    EXPECT_EQ(run.steps.GridStep, c.GridStep);
+    EXPECT_EQ(run.memo, c.Memo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, InletFigures, testing::ValuesIn(kFiguresCases),
+                         [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.Name); });
 
 // The density difference is taken as its magnitude; only ρ0 follows the initial temperature.
 TEST(ComputeInletFigures, SwappingTheTemperaturesChangesArOnlyThroughTheInitialDensity)
@@ -73,15 +96,6 @@ TEST(ComputeInletFigures, SwappingTheTemperaturesChangesArOnlyThroughTheInitialD
     b.Compute(cold);
     EXPECT_NE(a.results.Ar_in, b.results.Ar_in);
     EXPECT_NEAR(a.results.Ar_in / b.results.Ar_in, 0.99226922f / 0.99972790f, 1e-6);
-}
-
-TEST(ComputeInletFigures, PipeInletIgnoresTheWeirWidth)
-{
-    TTankParameters p = PipeInletExample(30);
-    p.WeirWidth = 0;
-    FiguresRun run;
-    run.Compute(p);
-    EXPECT_EQ(run.results.Ar_in, 0.014094067f);
 }
 
 struct FaultCase {
@@ -103,11 +117,21 @@ TEST_P(InletFigureFaults, StopAtTheFaultingOperation)
     c.change(p);
     FiguresRun run;
     run.results = StaleFigures();
+    std::int32_t step = -1;
+    auto compute = [&] {
+        try {
+            run.Compute(p);
+        } catch (const EMathError& fault) {
+            step = fault.Step();
+            throw;
+        }
+    };
     switch (c.fault) {
-    case FaultCase::ZeroDivide: EXPECT_THROW(run.Compute(p), EZeroDivide); break;
-    case FaultCase::InvalidOp: EXPECT_THROW(run.Compute(p), EInvalidOp); break;
-    case FaultCase::Overflow: EXPECT_THROW(run.Compute(p), EOverflow); break;
+    case FaultCase::ZeroDivide: EXPECT_THROW(compute(), EZeroDivide); break;
+    case FaultCase::InvalidOp: EXPECT_THROW(compute(), EInvalidOp); break;
+    case FaultCase::Overflow: EXPECT_THROW(compute(), EOverflow); break;
     }
+    EXPECT_EQ(step, 0) << "the figures come before the time loop";
     const float figures[] = {run.results.Ar_in, run.results.K, run.results.DepthRatio,
                              run.results.LimitTheta};
     for (int i = 0; i < 4; ++i)

@@ -16,12 +16,13 @@ void Observe(TObservedRun& run, const std::function<void(const TRunNotifications
     try {
         body(notifications);
         run.Completed = true;
-    } catch (const EOverflow&) {
-        run.Overflowed = run.Faulted = true;
+    } catch (const EMathError& fault) {
+        run.Faulted = true;
+        run.Overflowed = dynamic_cast<const EOverflow*>(&fault) != nullptr;
+        run.FaultStep = fault.Step();
     } catch (const Exception&) {
         run.Faulted = true;
     }
-    if (!run.Completed) run.FaultStep = run.Tally.StepsDone + 1;
     run.Judgement = JudgeRun(run.Params, *run.Results, run.Tally);
 }
 

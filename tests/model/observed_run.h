@@ -17,7 +17,7 @@ struct TObservedRun {
     bool Completed = false;
     bool Overflowed = false;       // ended with EOverflow
     bool Faulted = false;          // ended with any arithmetic error
-    std::int32_t FaultStep = 0;    // the step it ended in
+    std::int32_t FaultStep = 0;    // the step an arithmetic fault ended it in; 0 outside the time loop
     TRunJudgement Judgement;
 };
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "examples/example_tanks.h"
 #include "tests/model/bit_pattern.h"
-#include "tests/model/tank_examples.h"
 
 namespace {
 

@@ -1,38 +1,14 @@
 // The judgement after a run: only this run's stored profiles count, θ beyond 0…1 is named with
-// its node and time, and an outlet that swings from node to node is told.
+// its node and time, and an outlet that swings from node to node is told. How the findings read is
+// the wording's test (tests/wording/).
 #include "model/diagnostics/run_judgement.h"
-
-#include <memory>
-#include <regex>
 
 #include <gtest/gtest.h>
 
-#include "model/diagnostics/diagnosis.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
+#include "examples/example_tanks.h"
+#include "tests/model/hand_filled_run.h"
 #include "tests/model/observed_run.h"
-#include "tests/model/tank_examples.h"
-
-namespace {
-
-// A record as a run of 10 divisions and 50 steps leaves it (snapshots every 10 steps), filled by hand.
-struct HandFilledRun : testing::Test {
-    TTankParameters params;
-    std::unique_ptr<TTankResults> results = std::make_unique<TTankResults>();
-    TRunTally tally;
-
-    HandFilledRun()
-    {
-        params.TankDivisions = 10;
-        params.TimeDivisions = 50;
-        params.SnapshotInterval = 10;
-        for (auto& row : results->Snapshots) row.fill(0.5f);
-        results->LimitProfile.fill(0.5f);
-        tally.StepsDone = 50;
-        tally.SnapshotsStored = 5;
-    }
-};
-
-}  // namespace
 
 TEST_F(HandFilledRun, NamesTheNodeAndTimeOfTheWorstValue)
 {
@@ -42,7 +18,10 @@ TEST_F(HandFilledRun, NamesTheNodeAndTimeOfTheWorstValue)
     const TRunJudgement j = JudgeRun(params, *results, tally);
     EXPECT_EQ(j.Severity, TSeverity::Fail);
     EXPECT_TRUE(j.LeftRange);
-    EXPECT_EQ(j.Finding, "θ fell to -0.2 at node 6 at t* = 0.4: the profile left the physical range");
+    EXPECT_EQ(j.Finding, TRunFinding::FellBelow);
+    EXPECT_FLOAT_EQ(j.Lowest.Theta, -0.2f);
+    EXPECT_EQ(j.Lowest.Node, 6);
+    EXPECT_DOUBLE_EQ(j.Lowest.Time, 0.4);
     EXPECT_EQ(j.Highest.Node, 3);
     EXPECT_DOUBLE_EQ(j.Highest.Time, 0.8);
     EXPECT_EQ(j.ProfilesJudged, 5);
@@ -55,12 +34,15 @@ TEST_F(HandFilledRun, LooksOnlyAtThisRunsRows)
     results->LimitProfile[4] = -7;
     tally.SnapshotsStored = 3;
     TRunJudgement j = JudgeRun(params, *results, tally);
-    EXPECT_EQ(j.Severity, TSeverity::Fine) << j.Finding;
+    EXPECT_EQ(j.Severity, TSeverity::Fine);
     EXPECT_EQ(j.ProfilesJudged, 3);
 
     tally.LimitStep = 37;
     j = JudgeRun(params, *results, tally);
-    EXPECT_EQ(j.Finding, "θ fell to -7 at node 5 at t* = 0.74: the profile left the physical range");
+    EXPECT_EQ(j.Finding, TRunFinding::FellBelow);
+    EXPECT_FLOAT_EQ(j.Lowest.Theta, -7);
+    EXPECT_EQ(j.Lowest.Node, 5);
+    EXPECT_DOUBLE_EQ(j.Lowest.Time, 0.74);
 }
 
 // Within 0.01 of 0…1 fine; beyond it a caution while the profile still shows the tank; beyond
@@ -78,7 +60,7 @@ TEST_F(HandFilledRun, SeverityOnBothSidesOfToleranceAndSwampBound)
     for (const auto& row : rows) {
         results->Snapshots[4][1] = float(row.Theta);
         const TRunJudgement j = JudgeRun(params, *results, tally);
-        EXPECT_EQ(j.Severity, row.Severity) << "θ " << row.Theta << ": " << j.Finding;
+        EXPECT_EQ(j.Severity, row.Severity) << "θ " << row.Theta;
         EXPECT_EQ(j.LeftRange, row.Severity != TSeverity::Fine) << "θ " << row.Theta;
         EXPECT_EQ(j.Swamped, row.Severity == TSeverity::Fail) << "θ " << row.Theta;
     }
@@ -90,6 +72,7 @@ TEST_F(HandFilledRun, RunThatStoredNothing)
     const TRunJudgement j = JudgeRun(params, *results, tally);
     EXPECT_EQ(j.Severity, TSeverity::Caution);
     EXPECT_EQ(j.ProfilesJudged, 0);
+    EXPECT_EQ(j.Finding, TRunFinding::NoProfile);
 }
 
 // The reference run alternates near the outlet after step 1000 (0.9745, 0.5896, 0.9691, 0.5365,
@@ -101,12 +84,14 @@ TEST(JudgeRun, ReferenceRunOutletOscillates)
     ASSERT_TRUE(run.Completed);
     const TRunJudgement& j = run.Judgement;
     EXPECT_EQ(j.ProfilesJudged, 6);  // five snapshots and the limit profile of step 958
-    EXPECT_FALSE(j.LeftRange) << j.Finding;
+    EXPECT_FALSE(j.LeftRange);
     EXPECT_TRUE(j.OutletSwings);
     EXPECT_GE(j.OutletSwing, 0.9691 - 0.5896);
     EXPECT_DOUBLE_EQ(j.OutletSwingAt.Time, 0.958);
     EXPECT_EQ(j.Severity, TSeverity::Caution);
-    EXPECT_EQ(j.Finding, "the outlet oscillates from node to node: nodes 95 to 100 swing by 0.42 or more at t* = 0.958");
+    EXPECT_EQ(j.Finding, TRunFinding::OutletSwings);
+    EXPECT_EQ(j.OutletSwingFirstNode, 95);
+    EXPECT_EQ(j.OutletSwingAt.Node, 100);
 }
 
 // The former examples/ts.dat (5 -> 15 °C, 36 m³/h into 500 m³, 10 m deep, 0.2 m pipe, 0.0005 m²/h,
@@ -120,19 +105,14 @@ TEST(JudgeRun, FormerExampleLeftTheRange)
     const TRunJudgement& j = run.Judgement;
     EXPECT_EQ(j.Severity, TSeverity::Fail);
     EXPECT_GT(j.Highest.Theta, 1.2);
-    EXPECT_TRUE(std::regex_match(j.Finding, std::regex("θ reached 1\\.2[0-9] at node [0-9]+ at t\\* = [01]\\.[0-9]+: "
-                                                       "the profile left the physical range; the outlet also oscillates from node to node")))
-        << j.Finding;
+    EXPECT_EQ(j.Finding, TRunFinding::RoseAbove);
+    EXPECT_TRUE(j.OutletSwings);
     // The node named is the stored entry node − 1 of a profile of this run.
     bool found = false;
     for (int row = 0; row < run.Tally.SnapshotsStored; ++row)
         found |= run.Results->Snapshots[row][j.Highest.Node - 1] == float(j.Highest.Theta);
     found |= run.Tally.LimitStep > 0 && run.Results->LimitProfile[j.Highest.Node - 1] == float(j.Highest.Theta);
     EXPECT_TRUE(found);
-
-    const TDiagnosis diagnosis = DiagnoseRun(run.Params, *run.Results, run.Tally);
-    EXPECT_EQ(diagnosis.Severity, TSeverity::Fail);
-    EXPECT_EQ(diagnosis.Summary, "After the run: " + j.Finding);
 }
 
 // The slot example of the inlet figures (200 × 500) completes with θ from −0.015 to 0.993: a little
@@ -146,13 +126,6 @@ TEST(JudgeRun, SlotExampleSlightlyBelowZeroIsACaution)
     EXPECT_NEAR(j.Highest.Theta, 0.993, 0.0005);
     EXPECT_TRUE(j.LeftRange);
     EXPECT_FALSE(j.Swamped);
-    EXPECT_EQ(j.Severity, TSeverity::Caution) << j.Finding;
-}
-
-TEST(TimeText, OneDecimalAtLeastThreeAtMost)
-{
-    EXPECT_EQ(TimeText(1), "1.0");
-    EXPECT_EQ(TimeText(0.2), "0.2");
-    EXPECT_EQ(TimeText(0.958), "0.958");
-    EXPECT_EQ(TimeText(10.0 / 11), "0.909");
+    EXPECT_EQ(j.Severity, TSeverity::Caution);
+    EXPECT_EQ(j.Finding, TRunFinding::FellBelow);
 }

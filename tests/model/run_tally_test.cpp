@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/model/tank_examples.h"
+#include "examples/example_tanks.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The analysis before a run: the amplification of the interior scheme, the verdicts on hand-checked
-// inputs, the remedies, and the verdicts against what real runs of the model then do.
+// inputs, the remedies, and the verdicts against what real runs of the model then do. How they
+// read is the wording's test (tests/wording/).
 #include "model/diagnostics/scheme_analysis.h"
 
 #include <cmath>
@@ -11,12 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/diagnostics/diagnosis.h"
 #include "model/diagnostics/diagnostic_thresholds.h"
-#include "model/diagnostics/figure_text.h"
 #include "model/diagnostics/scheme_amplification.h"
+#include "examples/example_tanks.h"
 #include "tests/model/observed_run.h"
-#include "tests/model/tank_examples.h"
+#include "tests/model/scheme_cases.h"
 
 namespace {
 
@@ -29,31 +29,6 @@ double PlainLog10Amplification(double courant, double diffusion, double kappa)
     const std::complex<double> s = std::sqrt(b * b - 2.0 * z);
     return std::log10(std::max(std::abs((b + s) / 2.0), std::abs((b - s) / 2.0)));
 }
-
-// A 20 m³ tank, 2.5 m deep, charged 15 -> 45 °C with 2 m³/h through a 0.1 m pipe, diffusivity
-// 0.0005 m²/h, 1000 tank and 6000 time divisions (examples/ts.dat): K = 0.0005·20/(0.1²·2) = 0.5,
-// DepthRatio 25, dz 0.025, dt 1/6000.
-TTankParameters ExampleTank(int tankDivisions = 1000, int timeDivisions = 6000)
-{
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = tankDivisions;
-    p.TimeDivisions = timeDivisions;
-    p.InitialTemp = 15;
-    p.InletTemp = 45;
-    p.LimitTemp = 25;
-    p.FlowRate = 2;
-    p.TankVolume = 20;
-    p.WaterDepth = 2.5f;
-    p.InletSize = 0.1f;
-    p.WeirWidth = 1;
-    p.Diffusivity = 0.0005f;
-    return p;
-}
-
-// The unstable figures of the profile advance: pipe inlet, Ar_in 0.1, K 20, DepthRatio 100,
-// 1000 tank and 300 time divisions; the run ends with an overflow in step 35.
-const TSchemeFigures kUnstableFigures{0, 1000, 300, 0.1f, 20, 100};
 
 }  // namespace
 
@@ -102,7 +77,7 @@ TEST(AnalyseFigures, UnstableExampleWillOverflowAndItsRemedyRuns)
     EXPECT_EQ(original.FaultStep, 35);
 
     ASSERT_GT(a.RemedyTimeDivisions, 300);
-    EXPECT_NE(a.Remedy.find("TimeDivisions " + std::to_string(a.RemedyTimeDivisions)), std::string::npos) << a.Remedy;
+    EXPECT_EQ(a.Remedy, TRemedy::StableTimeDivisions);
     TSchemeFigures mended = kUnstableFigures;
     mended.TimeDivisions = a.RemedyTimeDivisions;
     EXPECT_EQ(AnalyseFigures(mended).Verdict, TSchemeVerdict::Fine);
@@ -112,14 +87,14 @@ TEST(AnalyseFigures, UnstableExampleWillOverflowAndItsRemedyRuns)
     mended.TimeDivisions = a.RemedyTimeDivisions;
     const TObservedRun run = RunFigures(mended);
     EXPECT_TRUE(run.Completed);
-    EXPECT_FALSE(run.Judgement.LeftRange) << run.Judgement.Finding;
+    EXPECT_FALSE(run.Judgement.LeftRange);
 }
 
 // The example tank: Co = 25·(1/6000)/0.025 = 1/6, d = 0.5·(1/6000)/0.025² = 2/15, Pe = 25·0.025/0.5.
 TEST(AnalyseScheme, ExampleTankIsFine)
 {
     const TSchemeAnalysis a = AnalyseScheme(ExampleTank());
-    EXPECT_EQ(a.Verdict, TSchemeVerdict::Fine) << a.Reason;
+    EXPECT_EQ(a.Verdict, TSchemeVerdict::Fine);
     EXPECT_TRUE(a.FiguresKnown);
     EXPECT_FLOAT_EQ(a.Figures.K, 0.5f);
     EXPECT_FLOAT_EQ(a.Figures.DepthRatio, 25);
@@ -128,7 +103,7 @@ TEST(AnalyseScheme, ExampleTankIsFine)
     EXPECT_NEAR(a.CellPeclet, 1.25, 1e-6);
     EXPECT_EQ(a.UpdatingSteps, 6000);
     EXPECT_LE(a.GrowthDecades, 1e-12);
-    EXPECT_TRUE(a.Remedy.empty());
+    EXPECT_EQ(a.Remedy, TRemedy::None);
 }
 
 // The reference run: Pe = 40·0.4/0.4 = 40. The remedy would need 40²/(0.4·2) = 2000 divisions,
@@ -141,8 +116,8 @@ TEST(AnalyseScheme, HighPecletReferenceRunCannotBeResolvedWithinTheLimit)
     EXPECT_NEAR(a.CellPeclet, 40, 1e-4);
     EXPECT_NEAR(a.Courant, 0.1, 1e-6);
     EXPECT_EQ(a.RemedyTankDivisions, 0);
-    EXPECT_NE(a.Remedy.find("1000"), std::string::npos) << a.Remedy;
-    EXPECT_NE(a.Remedy.find("Pe at 4"), std::string::npos) << a.Remedy;  // 40 · 100/1000
+    EXPECT_EQ(a.Remedy, TRemedy::PecletBeyondFinestGrid);
+    EXPECT_NEAR(a.RemedyPeclet, 4, 1e-5);  // 40 · 100/1000
 }
 
 // The example tank on 200 divisions: Pe = 25²/(200·0.5) = 6.25. 625 divisions bring it to 2, and
@@ -154,47 +129,11 @@ TEST(AnalyseScheme, HighPecletRemedyWithinTheLimitKeepsTheSchemeStable)
     EXPECT_EQ(a.Verdict, TSchemeVerdict::OscillationsLikely);
     EXPECT_NEAR(a.CellPeclet, 6.25, 1e-5);
     EXPECT_EQ(a.RemedyTankDivisions, 625);
+    EXPECT_EQ(a.Remedy, TRemedy::ResolvingTankDivisions);
     ASSERT_GT(a.RemedyTimeDivisions, 1200);
     EXPECT_EQ(AnalyseScheme(ExampleTank(625, a.RemedyTimeDivisions)).Verdict, TSchemeVerdict::Fine);
     EXPECT_NE(AnalyseScheme(ExampleTank(625, 1200)).Verdict, TSchemeVerdict::Fine);
 }
-
-namespace {
-
-struct TInputCase {
-    const char* Name;
-    TTankParameters Params;
-    TSchemeVerdict Verdict;
-    const char* ReasonNames;  // the input the reason must name
-};
-
-void PrintTo(const TInputCase& row, std::ostream* out) { *out << row.Name; }
-
-TTankParameters With(TTankParameters p, void (*change)(TTankParameters&))
-{
-    change(p);
-    return p;
-}
-
-const TInputCase kInputCases[] = {
-    {"PipeDiameterZero", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.InletSize = 0; }), TSchemeVerdict::BadInput, "InletSize"},
-    {"WeirWidthZero", With(SlotInletExample(), [](TTankParameters& p) { p.WeirWidth = 0; }), TSchemeVerdict::BadInput, "WeirWidth"},
-    {"PipeIgnoresWeirWidth", With(PipeInletExample(20), [](TTankParameters& p) { p.WeirWidth = 0; }), TSchemeVerdict::OscillationsLikely, "Péclet"},
-    {"NoFlow", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.FlowRate = 0; }), TSchemeVerdict::BadInput, "FlowRate"},
-    {"EqualTemperatures", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.InletTemp = 15; }), TSchemeVerdict::BadInput, "InletTemp"},
-    {"EqualDensities", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.InitialTemp = 3, p.InletTemp = 5; }), TSchemeVerdict::BadInput, "Ar_in is 0"},
-    {"NoWater", With(ExampleTank(100, 1000), [](TTankParameters& p) { p.WaterDepth = 0; }), TSchemeVerdict::BadInput, "WaterDepth"},
-    {"NoTimeSteps", ExampleTank(100, 0), TSchemeVerdict::BadInput, "TimeDivisions is 0"},
-    {"NegativeTimeSteps", ExampleTank(100, -5), TSchemeVerdict::BadInput, "TimeDivisions is negative"},
-    {"NoDivisions", ExampleTank(0, 1000), TSchemeVerdict::BadInput, "TankDivisions is 0"},
-    {"AboveTheLimit", ExampleTank(1001, 1000), TSchemeVerdict::Refused, "TankDivisions above 1000"},
-    {"NegativeDivisions", ExampleTank(-3, 1000), TSchemeVerdict::Refused, "TankDivisions below 0"},
-    // The first layer spans 20 · 0.0213 = 0.43 spacings and grows by 0.08 a step: it reaches one
-    // spacing in step 8 and cannot jump over it.
-    {"LayerOfOneSpacing", ExampleTank(20, 100), TSchemeVerdict::BadInput, "step 8"},
-};
-
-}  // namespace
 
 class InputFaultTest : public testing::TestWithParam<TInputCase> {};
 
@@ -204,8 +143,8 @@ TEST_P(InputFaultTest, VerdictNamesTheInput)
 {
     const TInputCase& c = GetParam();
     const TSchemeAnalysis a = AnalyseScheme(c.Params);
-    EXPECT_EQ(a.Verdict, c.Verdict) << a.Reason;
-    EXPECT_NE(a.Reason.find(c.ReasonNames), std::string::npos) << a.Reason;
+    EXPECT_EQ(a.Verdict, c.Verdict);
+    EXPECT_EQ(a.Fault, c.Fault);
     if (a.Verdict != TSchemeVerdict::BadInput || c.Params.TankDivisions < 1 || c.Params.TimeDivisions < 0) return;
     const TObservedRun run = RunInputs(c.Params);
     EXPECT_TRUE(run.Faulted);
@@ -225,7 +164,7 @@ TEST(AnalyseFigures, ExtremeFiguresGiveAVerdictNotAnException)
     TSchemeAnalysis a;
     ASSERT_NO_THROW(a = AnalyseFigures(layerBeyondRange));
     EXPECT_EQ(a.Verdict, TSchemeVerdict::BadInput);
-    EXPECT_NE(a.Reason.find("mixing layer's depth"), std::string::npos) << a.Reason;
+    EXPECT_EQ(a.Fault, TInputFault::LayerDepthBeyondSingle);
     const TObservedRun run = RunFigures(layerBeyondRange);
     EXPECT_TRUE(run.Faulted);
     EXPECT_EQ(run.FaultStep, 1);
@@ -330,21 +269,21 @@ TEST_P(VerdictAgainstRunTest, RunKeepsWhatTheVerdictSays)
 {
     const TRunCase& c = GetParam();
     const TSchemeAnalysis a = c.Figures ? AnalyseFigures(*c.Figures) : AnalyseScheme(c.Params);
-    ASSERT_EQ(a.Verdict, c.Verdict) << FindingName(a.Verdict) << ": " << a.Reason;
+    ASSERT_EQ(a.Verdict, c.Verdict);
     const TObservedRun run = c.Figures ? RunFigures(*c.Figures) : RunInputs(c.Params);
     switch (a.Verdict) {
     case TSchemeVerdict::Fine:
         EXPECT_TRUE(run.Completed);
-        EXPECT_FALSE(run.Judgement.LeftRange) << run.Judgement.Finding;
+        EXPECT_FALSE(run.Judgement.LeftRange);
         EXPECT_GE(run.Judgement.Lowest.Theta, -kThetaTolerance);
         EXPECT_LE(run.Judgement.Highest.Theta, 1 + kThetaTolerance);
         break;
     case TSchemeVerdict::SlowGrowth:
         EXPECT_TRUE(run.Completed);
-        EXPECT_FALSE(run.Judgement.Swamped) << run.Judgement.Finding;
+        EXPECT_FALSE(run.Judgement.Swamped);
         break;
     case TSchemeVerdict::WillOverflow: EXPECT_TRUE(run.Overflowed); break;
-    case TSchemeVerdict::Swamped: EXPECT_TRUE(run.Faulted || run.Judgement.Swamped) << run.Judgement.Finding; break;
+    case TSchemeVerdict::Swamped: EXPECT_TRUE(run.Faulted || run.Judgement.Swamped); break;
     default: EXPECT_NE(SeverityOf(a.Verdict), TSeverity::Fail);
     }
 }
@@ -359,53 +298,9 @@ TEST(AnalyseScheme, SlotExampleIsUnreliableNotAFailure)
     const TSchemeAnalysis a = AnalyseScheme(SlotInletExample());
     EXPECT_EQ(a.Verdict, TSchemeVerdict::Unreliable);
     EXPECT_EQ(SeverityOf(a.Verdict), TSeverity::Caution);
-    EXPECT_STREQ(FindingName(a.Verdict), "unreliable: the profile oscillates");
-    EXPECT_NE(a.Reason.find("grow ×1"), std::string::npos) << a.Reason;
+    EXPECT_EQ(a.Remedy, TRemedy::StableTimeDivisions);
     EXPECT_GT(a.RemedyTimeDivisions, 500);
     const TObservedRun run = RunInputs(SlotInletExample());
     EXPECT_TRUE(run.Completed);
     EXPECT_GT(run.Judgement.Lowest.Theta, -kSwampedTheta);
-}
-
-TEST(GrowthFactorText, ReadsAsAFactor)
-{
-    EXPECT_EQ(GrowthFactorText(0), "×1.00");
-    EXPECT_EQ(GrowthFactorText(6.43e-15), "×1.00");
-    EXPECT_EQ(GrowthFactorText(0.5), "×3.16");
-    EXPECT_EQ(GrowthFactorText(1.5), "×31.6");
-    EXPECT_EQ(GrowthFactorText(3), "×1000");
-    EXPECT_EQ(GrowthFactorText(3.2041), "×1600");
-    EXPECT_EQ(GrowthFactorText(0.99999), "×10.0");
-    EXPECT_EQ(GrowthFactorText(57.3), "×10^57");
-}
-
-// What a window shows: the severity for the colour, one line for the status bar, the numbers and
-// the remedy for a tooltip.
-TEST(DiagnoseInputs, OneLineSummaryAndDetailWithNumbersAndRemedy)
-{
-    const TDiagnosis overflow = DiagnoseInputs(ExampleTank(1000, 1000));
-    const TSchemeAnalysis a = AnalyseScheme(ExampleTank(1000, 1000));
-    EXPECT_EQ(overflow.Severity, TSeverity::Fail);
-    EXPECT_EQ(overflow.Summary, "Will fail, unstable: the run overflows — TimeDivisions " +
-                                    std::to_string(a.RemedyTimeDivisions) + " or more makes the scheme stable");
-    EXPECT_NE(overflow.Detail.find("Courant number Co 1, diffusion number d 0.8, cell Péclet number Pe 1.25"),
-              std::string::npos)
-        << overflow.Detail;
-    EXPECT_NE(overflow.Detail.find("\nRemedy: TimeDivisions"), std::string::npos) << overflow.Detail;
-
-    const TDiagnosis fine = DiagnoseInputs(ExampleTank());
-    EXPECT_EQ(fine.Severity, TSeverity::Fine);
-    EXPECT_EQ(fine.Summary, "Fine (Co 0.17, Pe 1.3)");  // Pe a hair above 1.25 with the single dz
-
-    const TDiagnosis input = DiagnoseInputs(ExampleTank(100, 0));
-    EXPECT_EQ(input.Severity, TSeverity::Fail);
-    EXPECT_EQ(input.Summary, "Will fail, an input makes the run fault — TimeDivisions is 0: the time step divides by it");
-
-    const TDiagnosis unreliable = DiagnoseInputs(SlotInletExample());
-    EXPECT_EQ(unreliable.Severity, TSeverity::Caution);
-    EXPECT_EQ(unreliable.Summary.rfind("Caution, unreliable: the profile oscillates — TimeDivisions ", 0), 0u)
-        << unreliable.Summary;
-    EXPECT_NE(unreliable.Detail.find("the fastest wave grows ×1"), std::string::npos) << unreliable.Detail;
-
-    for (const TDiagnosis& d : {overflow, fine, input, unreliable}) EXPECT_EQ(d.Summary.find('\n'), std::string::npos);
 }

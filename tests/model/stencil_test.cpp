@@ -27,6 +27,8 @@
 #include "model/kernels/stencil_reference.h"
 #include "model/kernels/stencil_runs.h"
 
+#include "examples/example_tanks.h"
+
 namespace {
 
 bool LongChecks()
@@ -281,17 +283,7 @@ private:
 
 TTankParameters LongPipeRun()
 {
-    TTankParameters p;
-    p.InletType = 0;
-    p.TankDivisions = 1000;
-    p.TimeDivisions = 100000;
-    p.InitialTemp = 10;
-    p.InletTemp = 40;
-    p.LimitTemp = 20;
-    p.FlowRate = 3.6f;
-    p.TankVolume = 10;
-    p.WaterDepth = 2;
-    p.InletSize = 0.05f;
+    TTankParameters p = OnGrid(PipeInletExample(20), 1000, 100000);
     p.Diffusivity = 0.0004f;
     return p;
 }

@@ -3,10 +3,11 @@
 #include "command/input_phase.h"
 #include "study/sweep_csv.h"
 #include "study/sweep_run.h"
+#include "wording/diagnosis_wording.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/model/tank_examples.h"
+#include "examples/example_tanks.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TCaseGrid MixedGrid()
 std::string Table(const TCaseGrid& grid, TShard shard, int workers)
 {
     std::string table = SweepCsvHeader();
-    RunSweep(grid, shard, workers, {}, [&table](const TSweepRow& row) { table += row.Csv; });
+    RunSweep(grid, shard, workers, {}, FindingInEnglish, [&table](const TSweepRow& row) { table += row.Csv; });
     return table;
 }
 

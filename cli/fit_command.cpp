@@ -1,0 +1,134 @@
+#include "cli/fit_command.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <QApplication>
+
+#include "plots/fit_plot.h"
+#include "cli/exit_status.h"
+#include "cli/headless_process.h"
+#include "cli/stop_request.h"
+#include "files/atomic_text_file.h"
+#include "files/parameter_file.h"
+#include "fit/fit_report.h"
+#include "fit/fit_run.h"
+#include "wording/fit_fault_wording.h"
+#include "wording/fit_report_wording.h"
+#include "wording/ui_language.h"
+
+namespace {
+
+
+struct TFitFlags {
+    std::string Measured;
+    std::string Base;
+    std::string Output;
+    std::string Plot;
+    bool Write = false;
+    bool NoFinerGrid = false;
+    int Workers = 0;
+};
+
+int Complain(int status, const std::string& what)
+{
+    std::cerr << "thermocline fit: " << what << std::endl;
+    return status;
+}
+
+// The files the flags ask for; false for each that could not be written, named on stderr.
+int WriteFiles(const TFitFlags& flags, const TFitRun& run, const std::filesystem::path& folder)
+{
+    int status = exit_status::kDone;
+    if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, ResidualsCsv(run.Plan, run.Fit), nullptr))
+        status = Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
+    if (!flags.Plot.empty()) {
+        const std::unique_ptr<QApplication> plotting = QCoreApplication::instance() ? nullptr : OffscreenApplication();
+        if (!SaveFitPlot(run.Plan, run.Fit, flags.Plot)) status = Complain(exit_status::kFileNotWritten, flags.Plot + " could not be written.");
+    }
+    if (flags.Write) {
+        if (SaveParameters(WithFittedDiffusivity(run.Case, run.Fit.Fit.Diffusivity), nullptr, folder))
+            std::cout << "written: " << ParameterFileIn(folder).string() << "\n";
+        else
+            status = Complain(exit_status::kFileNotWritten, ParameterFileIn(folder).string() + " could not be written.");
+    }
+    return status;
+}
+
+int Fit(const TFitFlags& flags)
+{
+    const std::filesystem::path folder = flags.Base.empty() ? "." : flags.Base;
+    if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
+        return Complain(exit_status::kUsage, "--base " + flags.Base + ": no such folder");
+
+    // In Japanese the words need the translations, which an application carries; the plot draws
+    // in the same one. English is the source text and needs none until a plot is drawn.
+    std::unique_ptr<QApplication> translating;
+    if (UiLanguage() == TUiLanguage::Japanese) {
+        translating = OffscreenApplication();
+        InstallUiTranslations(*translating);
+    }
+    TStopRequest stop;
+    TFitOptions options;
+    options.Workers = flags.Workers;
+    options.CheckFinerGrid = !flags.NoFinerGrid;
+
+    const auto started = std::chrono::steady_clock::now();
+    TFitRun run;
+    try {
+        run = RunFit(flags.Measured, folder, options, stop.Token());
+    } catch (const EMeasurementFile& error) {
+        return Complain(exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
+    } catch (const EFitCase& error) {
+        return Complain(exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+    } catch (const EFitCancelled&) {
+        return Complain(exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
+    }
+    stop.EndWatch();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::cout << "measurements: " << flags.Measured << "\n" << FitReportLines(run.Case.Read, run.Plan, run.Fit);
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", seconds);
+    std::cout << "seconds: " << time << "\n" << std::flush;
+    const int status = WriteFiles(flags, run, folder);
+    std::cout << std::flush;
+    return status;
+}
+
+}  // namespace
+
+int RunFitCommand(int argc, char** argv)
+{
+    TFitFlags flags;
+    CLI::App app("Fits the diffusivity (m²/h) of the case in this folder to a measured charging test:\n"
+                 "the tank, grid, flow, temperatures and inlet come from ts.dat as the window would read\n"
+                 "them, the diffusivity is searched from 1e-06 to 1 m²/h within the range where the\n"
+                 "scheme is stable on that grid. MEASURED.csv: a header row time_h,<height m>,..., then\n"
+                 "hours since charging began and one temperature (°C) per sensor; empty cells are missing readings.",
+                 "thermocline fit");
+    app.add_option("MEASURED.csv", flags.Measured, "the measured charging test")->required();
+    app.add_option("--base", flags.Base, "the case folder whose ts.dat describes the tank (default: the current folder)");
+    app.add_option("-o,--output", flags.Output, "write every reading with its modelled value and residual as CSV");
+    app.add_option("--plot", flags.Plot, "draw measured points and modelled curves per sensor (FILE.png or FILE.svg)");
+    app.add_flag("--write", flags.Write, "store the fitted diffusivity in the case's ts.dat");
+    app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
+    app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
+    app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"
+               "65 a measurement file that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
+               "written).");
+    try {
+        app.parse(argc - 1, argv + 1);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return exit_status::kDone;
+    } catch (const CLI::ParseError& error) {
+        return Complain(exit_status::kUsage, error.what());
+    }
+    return Fit(flags);
+}

@@ -1,0 +1,5 @@
+#include "platform/program_version.h"
+
+std::string ProgramVersion() { return THERMOCLINE_VERSION; }
+
+std::string VersionLine() { return "thermocline " + ProgramVersion(); }

@@ -1,0 +1,68 @@
+#include "plots/comparison_chart.h"
+
+#include <algorithm>
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+TComparisonChart::TComparisonChart(QWidget* parent) : QChartView(new QChart, parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    setMinimumHeight(260);
+    Show({});
+}
+
+void TComparisonChart::Show(const std::vector<const THistoryEntry*>& runs)
+{
+    QChart* const plot = chart();
+    plot->removeAllSeries();
+    for (QAbstractAxis* axis : plot->axes()) {
+        plot->removeAxis(axis);
+        delete axis;
+    }
+    std::vector<const TTankParameters*> inputs;
+    for (const THistoryEntry* run : runs) inputs.push_back(&run->Run.Parameters);
+    const std::vector<TInputField> varying = inputs.empty() ? std::vector<TInputField>{} : InputsVaryingAmong(inputs);
+
+    auto* temperature = new QValueAxis;
+    temperature->setTitleText(tr("Temperature [°C]"));
+    auto* height = new QValueAxis;
+    height->setTitleText(tr("Height [m]"));
+    plot->addAxis(temperature, Qt::AlignBottom);
+    plot->addAxis(height, Qt::AlignLeft);
+    double lowT = 0, highT = 1, top = 1;
+    bool first = true;
+    for (const THistoryEntry* run : runs) {
+        const TComparedProfile profile = ComparedProfile(run->Run);
+        if (profile.Moment.empty()) continue;
+        auto* series = new QLineSeries;
+        series->setName(QString::fromStdString(ComparisonLabel(*run, varying) + " (" + profile.Moment + ")"));
+        for (std::size_t i = 0; i < profile.HeightsM.size(); ++i) {
+            series->append(profile.TemperaturesC[i], profile.HeightsM[i]);
+            const double t = profile.TemperaturesC[i];
+            lowT = first ? t : std::min(lowT, t);
+            highT = first ? t : std::max(highT, t);
+            top = first ? profile.HeightsM[i] : std::max(top, profile.HeightsM[i]);
+            first = false;
+        }
+        plot->addSeries(series);
+        series->attachAxis(temperature);
+        series->attachAxis(height);
+    }
+    if (highT - lowT < 1e-9) highT = lowT + 1;
+    temperature->setRange(lowT, highT);
+    temperature->applyNiceNumbers();
+    height->setRange(0, top > 0 ? top : 1);
+    plot->legend()->setVisible(!plot->series().isEmpty());
+}
+
+QList<QLineSeries*> TComparisonChart::Series() const
+{
+    QList<QLineSeries*> lines;
+    for (QAbstractSeries* series : chart()->series())
+        if (auto* line = qobject_cast<QLineSeries*>(series)) lines << line;
+    return lines;
+}

@@ -1,0 +1,25 @@
+// The outputs a run leaves beside ts.out and ondo.out, written the one way batch mode and the
+// window's exports share: each file whole or not at all, false when it could not be written.
+#pragma once
+
+#include <string>
+
+#include <QImage>
+
+#include "history/run_history.h"
+#include "plots/run_report.h"
+
+class QPagedPaintDevice;
+
+// The chart as a PNG image.
+bool WriteChartPng(const QImage& chart, const std::string& file);
+
+// The report's heading for a run of this program, made now: the form's caption, the program's
+// version and the run's case folder.
+TReportHeading ReportHeadingNow(const THistoryEntry& entry);
+
+// The one-page report of a finished run as a PDF document, headed now.
+bool WriteReportPdf(const THistoryEntry& entry, const std::string& file);
+
+// The same page on a printer's device.
+void PrintReport(const THistoryEntry& entry, QPagedPaintDevice& printer);
