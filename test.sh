@@ -53,8 +53,14 @@ stage "sanitizer build" cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The sanitized suite waits on its windows and child processes for much of its time: the fuzz
+# targets build meanwhile, at a lower priority than the tests.
+mkdir -p build-fuzz
+nice -n 10 scripts/fuzz.sh --build-only > build-fuzz/build.log 2>&1 &
+fuzz_build=$!
 stage "sanitizer suite" ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+stage "fuzz build (rest)" wait "$fuzz_build" || { cat build-fuzz/build.log; exit 1; }
 
 # Every target gets its twelve seconds; as many run at once as there are cores.
 stage "fuzzing" env THERMOCLINE_FUZZ_JOBS="$jobs" scripts/fuzz.sh -max_total_time=12
