@@ -34,24 +34,33 @@ report() {
 }
 trap report EXIT
 
-# The suite, one CTest test per case.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHERMOCLINE_TEST_PER_CASE=ON > /dev/null
+# The suite, each test program one CTest test running all its cases in one process (GoogleTest
+# names a failing case in the output); THERMOCLINE_TEST_PER_CASE=ON in a build folder of your own
+# makes every case a CTest test of its own.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHERMOCLINE_TEST_PER_CASE=OFF > /dev/null
 stage "build" cmake --build build -j"$jobs"
 stage "suite" ctest --test-dir build --output-on-failure -j"$jobs"
 $quick && exit 0
 
-# The same cases under the sanitizers, each test program in one process: a sanitized process is
-# slow to start, and the benchmarks are not built. clang (there for the fuzz targets) compiles this
-# unoptimised build in about half the time g++ takes; line tables are all a sanitizer's report needs.
+# The same cases under the sanitizers; the benchmarks are not built. clang (there for the fuzz
+# targets) compiles this unoptimised build in about half the time g++ takes, and every target
+# compiles as one unit (a unity build), which parses the Qt and GoogleTest headers once instead of
+# once a source; line tables are all a sanitizer's report needs.
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTHERMOCLINE_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTHERMOCLINE_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON \
       -DTHERMOCLINE_BENCH=OFF -DTHERMOCLINE_TEST_PER_CASE=OFF > /dev/null
 stage "sanitizer build" cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The sanitized suite waits on its windows and child processes for much of its time: the fuzz
+# targets build meanwhile, at a lower priority than the tests.
+mkdir -p build-fuzz
+nice -n 10 scripts/fuzz.sh --build-only > build-fuzz/build.log 2>&1 &
+fuzz_build=$!
 stage "sanitizer suite" ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+stage "fuzz build (rest)" wait "$fuzz_build" || { cat build-fuzz/build.log; exit 1; }
 
 # Every target gets its twelve seconds; as many run at once as there are cores.
 stage "fuzzing" env THERMOCLINE_FUZZ_JOBS="$jobs" scripts/fuzz.sh -max_total_time=12

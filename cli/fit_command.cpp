@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include "plots/fit_plot.h"
+#include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
 #include "cli/stop_request.h"
@@ -35,27 +36,21 @@ struct TFitFlags {
     int Workers = 0;
 };
 
-int Complain(int status, const std::string& what)
-{
-    std::cerr << "thermocline fit: " << what << std::endl;
-    return status;
-}
-
 // The files the flags ask for; false for each that could not be written, named on stderr.
 int WriteFiles(const TFitFlags& flags, const TFitRun& run, const std::filesystem::path& folder)
 {
     int status = exit_status::kDone;
     if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, ResidualsCsv(run.Plan, run.Fit), nullptr))
-        status = Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
+        status = Complain("fit", exit_status::kFileNotWritten, flags.Output + " could not be written.");
     if (!flags.Plot.empty()) {
         const std::unique_ptr<QApplication> plotting = QCoreApplication::instance() ? nullptr : OffscreenApplication();
-        if (!SaveFitPlot(run.Plan, run.Fit, flags.Plot)) status = Complain(exit_status::kFileNotWritten, flags.Plot + " could not be written.");
+        if (!SaveFitPlot(run.Plan, run.Fit, flags.Plot)) status = Complain("fit", exit_status::kFileNotWritten, flags.Plot + " could not be written.");
     }
     if (flags.Write) {
         if (SaveParameters(WithFittedDiffusivity(run.Case, run.Fit.Fit.Diffusivity), nullptr, folder))
             std::cout << "written: " << ParameterFileIn(folder).string() << "\n";
         else
-            status = Complain(exit_status::kFileNotWritten, ParameterFileIn(folder).string() + " could not be written.");
+            status = Complain("fit", exit_status::kFileNotWritten, ParameterFileIn(folder).string() + " could not be written.");
     }
     return status;
 }
@@ -64,7 +59,7 @@ int Fit(const TFitFlags& flags)
 {
     const std::filesystem::path folder = flags.Base.empty() ? "." : flags.Base;
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
-        return Complain(exit_status::kUsage, "--base " + flags.Base + ": no such folder");
+        return Complain("fit", exit_status::kUsage, "--base " + flags.Base + ": no such folder");
 
     // In Japanese the words need the translations, which an application carries; the plot draws
     // in the same one. English is the source text and needs none until a plot is drawn.
@@ -83,11 +78,11 @@ int Fit(const TFitFlags& flags)
     try {
         run = RunFit(flags.Measured, folder, options, stop.Token());
     } catch (const EMeasurementFile& error) {
-        return Complain(exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
+        return Complain("fit", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
     } catch (const EFitCase& error) {
-        return Complain(exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+        return Complain("fit", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
     } catch (const EFitCancelled&) {
-        return Complain(exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
+        return Complain("fit", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     }
     stop.EndWatch();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -128,7 +123,7 @@ int RunFitCommand(int argc, char** argv)
         std::cout << app.help();
         return exit_status::kDone;
     } catch (const CLI::ParseError& error) {
-        return Complain(exit_status::kUsage, error.what());
+        return Complain("fit", exit_status::kUsage, error.what());
     }
     return Fit(flags);
 }

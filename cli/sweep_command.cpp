@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
 #include "cli/stop_request.h"
@@ -45,15 +46,8 @@ struct TSweepFlags {
     std::vector<std::string> Merge;
 };
 
-// Every failure of the command is one line on stderr; returns the exit status that goes with it.
-int Complain(int status, const std::string& what)
-{
-    std::cerr << "thermocline sweep: " << what << std::endl;
-    return status;
-}
-
 // A flag that cannot be used as it is: nothing was run or written.
-int UsageError(const std::string& what) { return Complain(exit_status::kUsage, what); }
+int UsageError(const std::string& what) { return Complain("sweep", exit_status::kUsage, what); }
 
 std::optional<std::string> ReadWhole(const std::string& file)
 {
@@ -74,14 +68,14 @@ int Merge(const TSweepFlags& flags)
     try {
         merged = MergeSweepCsv(tables);
     } catch (const ESweepMerge& error) {
-        return Complain(exit_status::kDataError, "--merge: " + error.Message());
+        return Complain("sweep", exit_status::kDataError, "--merge: " + error.Message());
     }
     if (flags.Output.empty()) {
         std::cout << merged << std::flush;
         return exit_status::kDone;
     }
     if (ReplaceTextFile(flags.Output, merged, nullptr)) return exit_status::kDone;
-    return Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
+    return Complain("sweep", exit_status::kFileNotWritten, flags.Output + " could not be written.");
 }
 
 // Progress on a terminal: a bar with the cases done, the rate and the time left, redrawn at most
@@ -186,9 +180,9 @@ int Sweep(const TSweepFlags& flags)
     }
     int status = exit_status::kDone;
     if (!flags.Output.empty() && !ReplaceTextFile(flags.Output, table, nullptr))
-        status = Complain(exit_status::kFileNotWritten, flags.Output + " could not be written.");
+        status = Complain("sweep", exit_status::kFileNotWritten, flags.Output + " could not be written.");
     if (!flags.Plot.empty() && !SaveSweepPlot(plot, flags.Plot))
-        status = Complain(exit_status::kFileNotWritten, flags.Plot + " could not be written.");
+        status = Complain("sweep", exit_status::kFileNotWritten, flags.Plot + " could not be written.");
     return status;
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/c_locale.h"
+
 namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
@@ -13,12 +15,6 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 bool IsCSpace(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 // A decimal number of any length held in bounded memory: its first significant digits, whether

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/c_locale.h"
 #include "platform/errors.h"
 
 namespace {
@@ -50,13 +51,6 @@ std::size_t RealSyntaxLength(std::string_view text)
         }
     }
     return pos;
-}
-
-// The C locale, so that '.' is the decimal separator whatever the process locale says.
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 [[noreturn]] void ThrowNotInteger(const std::string& text)

@@ -5,10 +5,16 @@
 #   scripts/fuzz.sh -runs=10000000
 #   scripts/fuzz.sh -max_total_time=3600
 # A finding stops the script with the target's crash file in build-fuzz/findings/. With
-# THERMOCLINE_FUZZ_JOBS=N, N targets run at once (./test.sh: one per core).
+# THERMOCLINE_FUZZ_JOBS=N, N targets run at once (./test.sh: one per core). `scripts/fuzz.sh
+# --build-only` builds the targets and runs none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_only=false
+if [ "${1:-}" = --build-only ]; then
+  build_only=true
+  shift
+fi
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-max_total_time=12)
 
@@ -16,6 +22,7 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # as test.sh; an existing bu
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build-fuzz -j"$(nproc)" > /dev/null
+$build_only && exit 0
 
 mkdir -p build-fuzz/findings
 # THERMOCLINE_FUZZ_JOBS targets run at once, each in one process (default 1: the machine's cores

@@ -9,14 +9,12 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QString Numbers(const TSchemeAnalysis& a)
 {
-    return QStringLiteral("Co %1, d %2, Pe %3").arg(Q(FigureText(a.Courant)), Q(FigureText(a.DiffusionNumber)), Q(FigureText(a.CellPeclet)));
+    return QStringLiteral("Co %1, d %2, Pe %3").arg(QString::fromStdString(FigureText(a.Courant)), QString::fromStdString(FigureText(a.DiffusionNumber)), QString::fromStdString(FigureText(a.CellPeclet)));
 }
 
-QString Growth(const TSchemeAnalysis& a) { return Q(GrowthFactorText(a.GrowthDecades)); }
+QString Growth(const TSchemeAnalysis& a) { return QString::fromStdString(GrowthFactorText(a.GrowthDecades)); }
 
 // A sentence begins with a capital; only a Latin letter has one to take ("θ" stays as it is).
 QString Capitalised(QString text)
@@ -76,7 +74,7 @@ QString ReasonWords(const TSchemeAnalysis& a)
             .arg(Numbers(a), Growth(a));
     case TSchemeVerdict::OscillationsLikely:
         return QCoreApplication::translate("Diagnostics", "the grid is too coarse for the flow (cell Péclet number %1 > %2): θ will overshoot near steep fronts and swing from node to node at the outlet")
-            .arg(Q(FigureText(a.CellPeclet)), Q(FigureText(kPecletLimit)));
+            .arg(QString::fromStdString(FigureText(a.CellPeclet)), QString::fromStdString(FigureText(kPecletLimit)));
     case TSchemeVerdict::NothingToUpdate:
         return QCoreApplication::translate("Diagnostics", "the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature");
     case TSchemeVerdict::BadInput:
@@ -91,7 +89,7 @@ TDiagnosisWords InputDiagnosisWords(const TSchemeAnalysis& a)
     words.Severity = SeverityOf(a.Verdict);
     words.Essential = SeverityWords(words.Severity);
     if (a.Verdict == TSchemeVerdict::Fine)
-        words.Essential += QStringLiteral(" (Co %1, Pe %2)").arg(Q(FigureText(a.Courant, 2)), Q(FigureText(a.CellPeclet, 2)));
+        words.Essential += QStringLiteral(" (Co %1, Pe %2)").arg(QString::fromStdString(FigureText(a.Courant, 2)), QString::fromStdString(FigureText(a.CellPeclet, 2)));
     else words.Essential += QCoreApplication::translate("Diagnostics", ", ") + FindingWords(a.Verdict);
     const QString reason = ReasonWords(a);
     const QString remedy = RemedyWords(a);
@@ -103,13 +101,13 @@ TDiagnosisWords InputDiagnosisWords(const TSchemeAnalysis& a)
     if (a.FiguresKnown) {
         const TSchemeFigures& f = a.Figures;
         words.Detail = QStringLiteral("Ar_in %1, K %2, DepthRatio %3\ndt %4, dz %5\n")
-                           .arg(Q(FigureText(f.Ar_in, 5)), Q(FigureText(f.K, 5)), Q(FigureText(f.DepthRatio, 5)),
-                                Q(FigureText(a.TimeStep, 5)), Q(FigureText(a.GridStep, 5)));
+                           .arg(QString::fromStdString(FigureText(f.Ar_in, 5)), QString::fromStdString(FigureText(f.K, 5)), QString::fromStdString(FigureText(f.DepthRatio, 5)),
+                                QString::fromStdString(FigureText(a.TimeStep, 5)), QString::fromStdString(FigureText(a.GridStep, 5)));
         words.Detail += QCoreApplication::translate("Diagnostics", "Courant number Co %1, diffusion number d %2, cell Péclet number Pe %3 (limit %4)\n")
-                            .arg(Q(FigureText(a.Courant)), Q(FigureText(a.DiffusionNumber)), Q(FigureText(a.CellPeclet)),
-                                 Q(FigureText(kPecletLimit)));
+                            .arg(QString::fromStdString(FigureText(a.Courant)), QString::fromStdString(FigureText(a.DiffusionNumber)), QString::fromStdString(FigureText(a.CellPeclet)),
+                                 QString::fromStdString(FigureText(kPecletLimit)));
         words.Detail += QCoreApplication::translate("Diagnostics", "largest amplification |g| %1 a step; the fastest wave grows %2 over the %3 updating steps\n")
-                            .arg(Q(FigureText(std::pow(10.0, a.StepGrowthDecades), 6)), Growth(a))
+                            .arg(QString::fromStdString(FigureText(std::pow(10.0, a.StepGrowthDecades), 6)), Growth(a))
                             .arg(a.UpdatingSteps);
     }
     words.Detail += Capitalised(reason) + QLatin1Char('.');

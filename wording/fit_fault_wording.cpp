@@ -8,10 +8,6 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QString Name(TInputField field) { return InputShownName(field); }
-
 QString Count(std::int64_t count) { return QString::number(count); }
 
 // Metres and hours as printf's %f writes them, without the zeros it pads with: 2.5, 10.
@@ -20,12 +16,12 @@ QString Plain(double value)
     std::string text = std::to_string(value);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
-    return Q(text);
+    return QString::fromStdString(text);
 }
 
 QString MeasurementFault(const EMeasurementFile& fault)
 {
-    const QString text = Q(fault.Text);
+    const QString text = QString::fromStdString(fault.Text);
     switch (fault.Fault) {
     case TMeasurementFault::Unreadable: return QCoreApplication::translate("Fit", "%1: cannot be read").arg(text);
     case TMeasurementFault::NoHeader:
@@ -55,26 +51,26 @@ QString MeasurementFault(const EMeasurementFile& fault)
 
 QString UnfitWords(const TUnfitCase& unfit)
 {
-    const QString file = Q(unfit.File);
+    const QString file = QString::fromStdString(unfit.File);
     switch (unfit.Reason) {
     case TUnfitReason::CaseUnreadable:
         if (unfit.Detail.empty()) return QCoreApplication::translate("Fit", "%1 cannot be read").arg(file);
-        return QCoreApplication::translate("Fit", "%1 cannot be read (%2)").arg(file, Q(unfit.Detail));
-    case TUnfitReason::ValueUnreadable: return QStringLiteral("%1: %2").arg(file, Q(unfit.Detail));
+        return QCoreApplication::translate("Fit", "%1 cannot be read (%2)").arg(file, QString::fromStdString(unfit.Detail));
+    case TUnfitReason::ValueUnreadable: return QStringLiteral("%1: %2").arg(file, QString::fromStdString(unfit.Detail));
     case TUnfitReason::TankDivisionsNotRun:
         return QCoreApplication::translate("Fit", "%1: %2 %3 cannot be run; 1 to %4 can")
-            .arg(file, Name(TInputField::TankDivisions), Count(unfit.TankDivisions), Count(kMaxTankDivisions));
+            .arg(file, InputShownName(TInputField::TankDivisions), Count(unfit.TankDivisions), Count(kMaxTankDivisions));
     case TUnfitReason::NoTimeStep:
         return QCoreApplication::translate("Fit", "%1: %2 %3 takes no time step")
-            .arg(file, Name(TInputField::TimeDivisions), Count(unfit.TimeDivisions));
+            .arg(file, InputShownName(TInputField::TimeDivisions), Count(unfit.TimeDivisions));
     case TUnfitReason::NoTemperatureRise:
         return QCoreApplication::translate("Fit", "%1 equals %2: the charge changes no temperature, and no diffusivity shows")
-            .arg(Name(TInputField::InletTemp), Name(TInputField::InitialTemp));
+            .arg(InputShownName(TInputField::InletTemp), InputShownName(TInputField::InitialTemp));
     case TUnfitReason::NoStableDiffusivity: break;
     }
-    const QString low = Q(FigureText(unfit.LowestDiffusivity, 4));
-    const QString high = Q(FigureText(unfit.HighestDiffusivity, 4));
-    const QString tank = Name(TInputField::TankDivisions), time = Name(TInputField::TimeDivisions);
+    const QString low = QString::fromStdString(FigureText(unfit.LowestDiffusivity, 4));
+    const QString high = QString::fromStdString(FigureText(unfit.HighestDiffusivity, 4));
+    const QString tank = InputShownName(TInputField::TankDivisions), time = InputShownName(TInputField::TimeDivisions);
     const QString remedy = RemedyWords(unfit.Middle);
     if (remedy.isEmpty())
         return QCoreApplication::translate("Fit", "no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6)")
@@ -103,7 +99,7 @@ QString LeftOutWords(const TLeftOut& leftOut, const TSamplingPlan& plan)
     const TSensor& sensor = plan.Sensors[std::size_t(leftOut.Sensor)];
     if (leftOut.Reason == TLeftOutReason::BelowTheBottom)
         return QCoreApplication::translate("Fit", "sensor %1 (column %2): below the tank bottom; its readings are left out")
-            .arg(Q(sensor.Label), Count(sensor.Column));
+            .arg(QString::fromStdString(sensor.Label), Count(sensor.Column));
     return QCoreApplication::translate("Fit", "sensor %1 (column %2): above the water, %3 m deep; its readings are left out")
-        .arg(Q(sensor.Label), Count(sensor.Column), Plain(leftOut.WaterDepth));
+        .arg(QString::fromStdString(sensor.Label), Count(sensor.Column), Plain(leftOut.WaterDepth));
 }

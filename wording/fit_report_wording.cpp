@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Figure(double value) { return FigureText(value, 4); }
+std::string FourFigures(double value) { return FigureText(value, 4); }
 
 std::string Words(const QString& text) { return text.toStdString(); }
 
@@ -42,8 +42,8 @@ std::string SensorName(const TSensor& sensor)
 
 std::string IntervalEnd(double diffusivity, bool open)
 {
-    if (!open) return Figure(diffusivity);
-    return Figure(diffusivity) + " " + Words(QCoreApplication::translate("Fit", "(open: the searched range ends here)"));
+    if (!open) return FourFigures(diffusivity);
+    return FourFigures(diffusivity) + " " + Words(QCoreApplication::translate("Fit", "(open: the searched range ends here)"));
 }
 
 }  // namespace
@@ -57,15 +57,15 @@ std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& pla
         line(std::string(InputFieldName(field)), InputValueText(tank, field));
     line("readings", std::to_string(fit.Readings));
     for (const TLeftOut& leftOut : plan.LeftOut) line("left_out", Words(LeftOutWords(leftOut, plan)));
-    line("diffusivity_m2_per_h", Figure(fit.Fit.Diffusivity));
+    line("diffusivity_m2_per_h", FourFigures(fit.Fit.Diffusivity));
     line("interval_95_low_m2_per_h", IntervalEnd(fit.IntervalLow, fit.IntervalLowOpen));
     line("interval_95_high_m2_per_h", IntervalEnd(fit.IntervalHigh, fit.IntervalHighOpen));
-    line("rmse_degC", Figure(fit.Fit.Rmse));
+    line("rmse_degC", FourFigures(fit.Fit.Rmse));
     const TSensorMisfit& worst = fit.Sensors[fit.WorstSensor];
     line("worst_sensor", SensorName(worst.Sensor));
-    line("worst_sensor_rmse_degC", Figure(worst.Rmse));
-    line("worst_sensor_bias_degC", Figure(worst.Bias));
-    line("stable_range_m2_per_h", Figure(fit.Fit.StableLow) + " to " + Figure(fit.Fit.StableHigh));
+    line("worst_sensor_rmse_degC", FourFigures(worst.Rmse));
+    line("worst_sensor_bias_degC", FourFigures(worst.Bias));
+    line("stable_range_m2_per_h", FourFigures(fit.Fit.StableLow) + " to " + FourFigures(fit.Fit.StableHigh));
     line("edge", EdgeText(fit.Fit));
     if (fit.Fit.Edge == TFitEdge::StabilityLimit) {
         line("further_grid", GridText(fit.FurtherTankDivisions != 0 ? fit.FurtherTankDivisions : tank.TankDivisions,
@@ -77,8 +77,8 @@ std::string FitReportLines(const TTankParameters& tank, const TSamplingPlan& pla
     line("diffusivity_as_edit", DiffusivityAsEdit(fit.Fit.Diffusivity));
     if (fit.FinerChecked) {
         line("finer_grid", GridText(fit.Finer.TankDivisions, fit.Finer.TimeDivisions));
-        line("finer_diffusivity_m2_per_h", Figure(fit.Finer.Diffusivity));
-        line("finer_rmse_degC", Figure(fit.Finer.Rmse));
+        line("finer_diffusivity_m2_per_h", FourFigures(fit.Finer.Diffusivity));
+        line("finer_rmse_degC", FourFigures(fit.Finer.Rmse));
         line("finer_edge", EdgeText(fit.Finer));
     } else if (fit.FinerUnfit) {
         line("finer_grid", Words(QCoreApplication::translate("Fit", "not fitted: %1").arg(UnfitWords(*fit.FinerUnfit))));

@@ -6,11 +6,9 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Theta(double theta, int digits = 3) { return QString::fromStdString(FigureText(theta, digits)); }
 
-QString Theta(double theta, int digits = 3) { return Q(FigureText(theta, digits)); }
-
-QString Time(double time) { return Q(TimeText(time)); }
+QString Time(double time) { return QString::fromStdString(TimeText(time)); }
 
 QString LeftTheRange(const TRunJudgement& j)
 {

@@ -28,7 +28,11 @@ using Clock = std::chrono::steady_clock;
 
 // Counted, not timed: a slow (sanitizer) build takes longer for them, and makes every one of them.
 // The kill after each system call in turn is tests/files/write_faults_test.cpp's DeathAfterEachCall.
+// The kills are dealt out to kShards cases, each in its own folder with its own random sequence,
+// so that CTest runs them side by side (tests/app/CMakeLists.txt registers one test per shard).
 constexpr int kKills = THERMOCLINE_KILLS;
+constexpr int kShards = THERMOCLINE_KILL_SHARDS;
+static_assert(kKills % kShards == 0, "every shard makes as many kills");
 
 // The pipe example with 1000 tank divisions and few steps: ondo.out is at its longest (1001
 // lines), so a good share of a run is spent writing. On one line, which the run rewrites as four.
@@ -37,7 +41,7 @@ const std::string kOldTsOut = " 0.1 0.2 0.3 0.4 0.5 0.6 0.7 of an earlier run\r\
 const std::string kOldOndoOut = "profiles of an earlier run\r\n";
 const char* const kFiles[] = {"ts.dat", "ts.out", "ondo.out"};
 
-class BatchKillTest : public testing::Test {
+class BatchKillTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
@@ -107,7 +111,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
+TEST_P(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
 {
     // The new files, from a run that was left to finish, and how long such a run takes.
     WriteOldFiles();
@@ -119,7 +123,8 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
     ASSERT_NE(newFiles[0], kOldTsDat);
     ASSERT_FALSE(newFiles[2].empty());
 
-    std::mt19937 random(20261212);
+    const int shard = GetParam();
+    std::mt19937 random(20261212 + shard);
     std::uniform_real_distribution<double> share(0, 1);
     // Two kills in three aim at the moment the files are written, learnt as the kills go: later
     // after a kill that left every file old, earlier after one that left every file new. The
@@ -127,7 +132,7 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
     double aim = 0.9;
     int kills = 0;
     int between = 0;  // kills after which some files were new and some old: inside the writing
-    for (; kills < kKills; ++kills) {
+    for (; kills < kKills / kShards; ++kills) {
         WriteOldFiles();
         const bool aimed = kills % 3 != 0;
         const double at = aimed ? aim * (0.97 + 0.06 * share(random)) : 1.1 * share(random);
@@ -149,7 +154,7 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
     }
     RecordProperty("kills", kills);
     RecordProperty("killsWhileWriting", between);
-    std::cout << kills << " kills, " << between << " of them between the first and the last file" << std::endl;
+    std::cout << "shard " << shard << ": " << kills << " kills, " << between << " of them between the first and the last file" << std::endl;
 
     // The next full run writes everything and takes away what the killed ones left behind.
     WriteOldFiles();
@@ -157,5 +162,7 @@ TEST_F(BatchKillTest, EveryFileIsOldOrNewAfterAKill)
     for (std::size_t i = 0; i < std::size(kFiles); ++i) EXPECT_EQ(Read(kFiles[i]), newFiles[i]) << kFiles[i];
     EXPECT_EQ(Temporaries(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, BatchKillTest, testing::Range(0, kShards));
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kMissingFileLine = "データファイル ts.dat をカレントドライブにおいて実行してください。";
+const std::string kMissingTsDatLine = "データファイル ts.dat をカレントドライブにおいて実行してください。";
 
 // The layout example of the parameter file (pipe inlet, 100 and 500 divisions, 5 -> 15 °C).
 const std::string kExampleTsDat =
@@ -49,7 +49,7 @@ TEST_F(RunCommandTest, PipeRunPrintsFiguresEmptiesWeirEditsAndWritesThreeFiles)
     EXPECT_TRUE(reports_.empty()) << reports_.front();
     EXPECT_EQ(form.LastRun()->End, TRunEnd::Completed);
     EXPECT_EQ(form.Memo1->Lines(), kPipeExampleFigures);
-    EXPECT_EQ(form.Memo2->Lines(), (std::vector<std::string>{"", kMissingFileLine, "計算開始", "計算終了"}));
+    EXPECT_EQ(form.Memo2->Lines(), (std::vector<std::string>{"", kMissingTsDatLine, "計算開始", "計算終了"}));
     EXPECT_EQ(form.Edit9->Text(), "0.050");
     EXPECT_EQ(form.Edit10->Text(), "");
     EXPECT_EQ(form.Edit11->Text(), "");
@@ -270,9 +270,9 @@ TEST_F(RunCommandTest, ThousandDivisionsAreNotRefused)
 }
 
 // Records, for every paint of the chart's middle, how many errors had been reported by then.
-class PaintWatch : public QObject {
+class ReportPaintWatch : public QObject {
 public:
-    PaintWatch(QWidget& window, const std::vector<std::string>& reports) : window_(window), reports_(reports)
+    ReportPaintWatch(QWidget& window, const std::vector<std::string>& reports) : window_(window), reports_(reports)
     {
         window_.installEventFilter(this);
     }
@@ -302,7 +302,7 @@ TEST_F(RunCommandTest, FrameDrawnBeforeAFaultIsShownWithTheReport)
     inputs.Texts[0] = "0";
     Type(inputs);
     QApplication::processEvents();
-    PaintWatch watch(form, reports_);
+    ReportPaintWatch watch(form, reports_);
     ClickRun();
 
     ASSERT_EQ(reports_.size(), 1u);

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 // What a field holds when the reader did not touch it: unlike zero, it cannot pass by chance.
 constexpr std::int32_t kKeptInt = 7;
 constexpr float kKeptReal = 7.5f;
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kFloatInf = std::numeric_limits<float>::infinity();
 
 TTankParameters Record(std::int32_t inletType, std::int32_t tankDivisions,
                        std::int32_t timeDivisions, std::array<float, 9> reals)
@@ -54,7 +54,7 @@ TTankParameters Sample()
     return Record(0, 100, 1000, {5, 15, 6, 36, 500, 10, 0.2f, 1, 0.00054f});
 }
 
-const std::string kSampleFile =
+const std::string kSampleTsDat =
     "0 100 1000\r\n"
     "5.000000 15.000000 6.000000 36.000000\r\n"
     "500.000000 10.000000 0.200000 1.000000\r\n"
@@ -84,7 +84,7 @@ TEST_P(LoadParametersReads, FieldsAsScanfLeavesThem)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LoadParametersReads,
     testing::Values(
-        TLoadCase{"AsSaved", kSampleFile, Sample()},
+        TLoadCase{"AsSaved", kSampleTsDat, Sample()},
         TLoadCase{"LineFeedsOnly",
                   "0 100 1000\n5.000000 15.000000 6.000000 36.000000\n"
                   "500.000000 10.000000 0.200000 1.000000\n0.000540\n",
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadCase{"IntegersSaturate", "99999999999 -99999999999 0",
                   Record(2147483647, -2147483647 - 1, 0, {K, K, K, K, K, K, K, K, K})},
         TLoadCase{"SingleOverflowIsInfinity", "0 1 1 1e39 -1e39",
-                  Record(0, 1, 1, {kInf, -kInf, K, K, K, K, K, K, K})}),
+                  Record(0, 1, 1, {kFloatInf, -kFloatInf, K, K, K, K, K, K, K})}),
     [](const auto& info) { return info.param.name; });
 
 // A token that does not convert is never skipped: every later read starts at it again. A read
@@ -137,7 +137,7 @@ TEST(LoadParameters, TellsWhereTheReadingStopped)
         int Line;
         const char* Text;
     } rows[] = {
-        {kSampleFile.c_str(), false, 0, 0, ""},
+        {kSampleTsDat.c_str(), false, 0, 0, ""},
         {"", true, 1, 1, ""},
         {"1 50 100\r\n", true, 4, 2, ""},
         {"0 100 1000\r\n5.000000 abc 6.000000 36.000000\r\n500 10 0.2 1\r\n0.00054\r\n", true, 5, 2,
@@ -186,7 +186,7 @@ TEST(SaveParameters, WritesTheSampleFileByteForByte)
     TempFolder folder;
     MemoLines figures;
     EXPECT_TRUE(SaveParameters(Sample(), figures.Sink(), folder.Path()));
-    EXPECT_EQ(folder.Read("ts.dat"), kSampleFile);
+    EXPECT_EQ(folder.Read("ts.dat"), kSampleTsDat);
     EXPECT_TRUE(figures.lines.empty());
 }
 

@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                               3.14159265358979323846264338327950288L}),
     [](const auto& info) { return info.param.name; });
 
-struct TBadText {
+struct TBadFloatText {
     const char* name;
     std::string text;
 };
 
-void PrintTo(const TBadText& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TBadFloatText& c, std::ostream* os) { *os << c.name; }
 
-class StrToFloatRefuses : public testing::TestWithParam<TBadText> {};
+class StrToFloatRefuses : public testing::TestWithParam<TBadFloatText> {};
 
 TEST_P(StrToFloatRefuses, ThrowsConvertErrorQuotingTheText)
 {
@@ -69,23 +69,23 @@ TEST_P(StrToFloatRefuses, ThrowsConvertErrorQuotingTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     NotReals, StrToFloatRefuses,
-    testing::Values(TBadText{"Empty", ""},
-                    TBadText{"OnlyBlanks", "  "},
-                    TBadText{"TwoNumbers", "1 2"},
-                    TBadText{"LoneSign", "+"},
-                    TBadText{"LonePoint", "."},
-                    TBadText{"SignAndPoint", "-."},
-                    TBadText{"ExponentWithoutDigits", "1e"},
-                    TBadText{"ExponentSignWithoutDigits", "1e+"},
-                    TBadText{"ExponentOnly", "e5"},
-                    TBadText{"Hex", "0x10"},
-                    TBadText{"Infinity", "inf"},
-                    TBadText{"NotANumber", "nan"},
-                    TBadText{"CommaDecimal", "1,5"},
-                    TBadText{"TwoPoints", "1.2.3"},
-                    TBadText{"Letters", "abc"},
-                    TBadText{"BeyondExtended", "1e5000"},
-                    TBadText{"BelowExtended", "-1e5000"}),
+    testing::Values(TBadFloatText{"Empty", ""},
+                    TBadFloatText{"OnlyBlanks", "  "},
+                    TBadFloatText{"TwoNumbers", "1 2"},
+                    TBadFloatText{"LoneSign", "+"},
+                    TBadFloatText{"LonePoint", "."},
+                    TBadFloatText{"SignAndPoint", "-."},
+                    TBadFloatText{"ExponentWithoutDigits", "1e"},
+                    TBadFloatText{"ExponentSignWithoutDigits", "1e+"},
+                    TBadFloatText{"ExponentOnly", "e5"},
+                    TBadFloatText{"Hex", "0x10"},
+                    TBadFloatText{"Infinity", "inf"},
+                    TBadFloatText{"NotANumber", "nan"},
+                    TBadFloatText{"CommaDecimal", "1,5"},
+                    TBadFloatText{"TwoPoints", "1.2.3"},
+                    TBadFloatText{"Letters", "abc"},
+                    TBadFloatText{"BeyondExtended", "1e5000"},
+                    TBadFloatText{"BelowExtended", "-1e5000"}),
     [](const auto& info) { return info.param.name; });
 
 // The caller rounds to single where it stores; beyond the float range that store is the fault.

@@ -9,10 +9,9 @@
 #include "wording/fit_report_wording.h"
 #include "tests/fit/bad_measurement_files.h"
 #include "tests/fit/left_out_example.h"
+#include "tests/wording/words.h"
 
 namespace {
-
-std::string Words(const QString& text) { return text.toStdString(); }
 
 class MeasurementFileWordsTest : public testing::TestWithParam<TBadFile> {};
 

@@ -18,15 +18,14 @@
 #include "wording/diagnosis_wording.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/input_help.h"
+#include "tests/wording/words.h"
 
 namespace {
-
-std::string Words(const QString& text) { return text.toStdString(); }
 
 // A placeholder that no argument filled.
 bool HasPlaceholder(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("%[0-9]"))); }
 
-TSchemeAnalysis Faulting(TInputFault fault)
+TSchemeAnalysis FaultingWithTinyFigures(TInputFault fault)
 {
     TSchemeAnalysis a;
     a.Verdict = TSchemeVerdict::BadInput;
@@ -81,7 +80,7 @@ std::vector<TWording> EveryFact()
         facts.push_back({"reason " + std::to_string(verdict), [a] { return ReasonWords(a); }});
     }
     for (int fault = 1; fault <= static_cast<int>(TInputFault::LayerSpansOneSpacing); ++fault) {
-        const TSchemeAnalysis a = Faulting(static_cast<TInputFault>(fault));
+        const TSchemeAnalysis a = FaultingWithTinyFigures(static_cast<TInputFault>(fault));
         facts.push_back({"fault " + std::to_string(fault), [a] { return ReasonWords(a); }});
     }
     for (int remedy = 1; remedy <= static_cast<int>(TRemedy::FewerTimeDivisions); ++remedy)
@@ -244,7 +243,7 @@ TEST_F(JapaneseWordingTest, TooltipShowsTheJapaneseAsItIs)
         EXPECT_TRUE(detail.startsWith(said)) << Words(detail);
     }
     for (int fault = 1; fault <= static_cast<int>(TInputFault::LayerSpansOneSpacing); ++fault) {
-        const TSchemeAnalysis a = Faulting(static_cast<TInputFault>(fault));
+        const TSchemeAnalysis a = FaultingWithTinyFigures(static_cast<TInputFault>(fault));
         const QString detail = InJapanese([&a] { return InputDiagnosisWords(a).Detail; });
         const QString said = InJapanese([&a] { return ReasonWords(a); });
         EXPECT_TRUE(detail.startsWith(said)) << Words(detail);

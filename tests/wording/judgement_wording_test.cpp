@@ -10,12 +10,7 @@
 #include "examples/example_tanks.h"
 #include "tests/model/hand_filled_run.h"
 #include "tests/model/observed_run.h"
-
-namespace {
-
-std::string Words(const QString& text) { return text.toStdString(); }
-
-}  // namespace
+#include "tests/wording/words.h"
 
 TEST_F(HandFilledRun, NamesTheNodeAndTimeOfTheWorstValue)
 {

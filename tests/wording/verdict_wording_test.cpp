@@ -8,10 +8,9 @@
 
 #include "examples/example_tanks.h"
 #include "tests/model/scheme_cases.h"
+#include "tests/wording/words.h"
 
 namespace {
-
-std::string Words(const QString& text) { return text.toStdString(); }
 
 bool Says(const QString& text, const std::string& part) { return Words(text).find(part) != std::string::npos; }
 
