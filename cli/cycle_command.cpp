@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
 #include "cli/stop_request.h"
@@ -39,12 +40,6 @@ struct TCycleFlags {
     std::string Outlet;
 };
 
-int Complain(int status, const std::string& what)
-{
-    std::cerr << "thermocline cycle: " << what << std::endl;
-    return status;
-}
-
 // The settings the flags give; throws ECycleSetting for one that cannot be used.
 TCycleSettings SettingsOf(const TCycleFlags& flags)
 {
@@ -67,7 +62,7 @@ int Cycle(const TCycleFlags& flags)
 {
     const std::filesystem::path folder = flags.Base.empty() ? "." : flags.Base;
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
-        return Complain(exit_status::kUsage, "--base " + flags.Base + ": no such folder");
+        return Complain("cycle", exit_status::kUsage, "--base " + flags.Base + ": no such folder");
 
     // In Japanese the words about a case or a measurement file need the translations.
     std::unique_ptr<QApplication> translating;
@@ -80,32 +75,32 @@ int Cycle(const TCycleFlags& flags)
     try {
         settings = SettingsOf(flags);
     } catch (const ECycleSetting& error) {
-        return Complain(exit_status::kUsage, CycleSettingWords(error).toStdString());
+        return Complain("cycle", exit_status::kUsage, CycleSettingWords(error).toStdString());
     }
     TSchedule schedule;
     try {
         schedule = ReadScheduleFile(flags.Schedule);
     } catch (const EScheduleFile& error) {
-        return Complain(exit_status::kDataError, flags.Schedule + ": " + ScheduleFileWords(error).toStdString());
+        return Complain("cycle", exit_status::kDataError, flags.Schedule + ": " + ScheduleFileWords(error).toStdString());
     }
     TCycleCase cycleCase;
     try {
         const TFitCase loaded = LoadFitCase(folder);
         cycleCase = MakeCycleCase(loaded.Read, settings);
     } catch (const EFitCase& error) {
-        return Complain(exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+        return Complain("cycle", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
     } catch (const ECycleCase& error) {
-        return Complain(exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
+        return Complain("cycle", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const EMathError& error) {
-        return Complain(exit_status::kRunError, error.Message());
+        return Complain("cycle", exit_status::kRunError, error.Message());
     }
     if (!flags.Start.empty()) {
         try {
             settings.Start = StartProfileOf(ReadMeasurementFile(flags.Start), cycleCase.Shape.DepthM);
         } catch (const EMeasurementFile& error) {
-            return Complain(exit_status::kDataError, flags.Start + ": " + MeasurementFileWords(error).toStdString());
+            return Complain("cycle", exit_status::kDataError, flags.Start + ": " + MeasurementFileWords(error).toStdString());
         } catch (const EStartProfile& error) {
-            return Complain(exit_status::kDataError, flags.Start + ": " + StartProfileWords(error).toStdString());
+            return Complain("cycle", exit_status::kDataError, flags.Start + ": " + StartProfileWords(error).toStdString());
         }
     }
 
@@ -136,20 +131,20 @@ int Cycle(const TCycleFlags& flags)
     try {
         result = RunCycle(cycleCase, schedule, settings, sink, stop.Token());
     } catch (const ELayerSpansOneSpacing& error) {
-        return Complain(exit_status::kRunError, LayerFaultWords(error).toStdString());
+        return Complain("cycle", exit_status::kRunError, LayerFaultWords(error).toStdString());
     } catch (const EMathError& error) {
-        return Complain(exit_status::kRunError, CycleRunFaultWords(error, faultDay, faultPhase).toStdString());
+        return Complain("cycle", exit_status::kRunError, CycleRunFaultWords(error, faultDay, faultPhase).toStdString());
     }
     stop.EndWatch();
-    if (result.Stopped) return Complain(exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
+    if (result.Stopped) return Complain("cycle", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     if (settings.UntilPeriodicK) std::cout << PeriodicLine(result, *settings.UntilPeriodicK);
     std::cout << std::flush;
 
     int status = exit_status::kDone;
     if (profile && !ReplaceTextFile(flags.Profile, profile->Text(), nullptr))
-        status = Complain(exit_status::kFileNotWritten, flags.Profile + " could not be written.");
+        status = Complain("cycle", exit_status::kFileNotWritten, flags.Profile + " could not be written.");
     if (outlet && !ReplaceTextFile(flags.Outlet, outlet->Text(), nullptr))
-        status = Complain(exit_status::kFileNotWritten, flags.Outlet + " could not be written.");
+        status = Complain("cycle", exit_status::kFileNotWritten, flags.Outlet + " could not be written.");
     return status;
 }
 
@@ -191,7 +186,7 @@ int RunCycleCommand(int argc, char** argv)
         std::cout << app.help();
         return exit_status::kDone;
     } catch (const CLI::ParseError& error) {
-        return Complain(exit_status::kUsage, error.what());
+        return Complain("cycle", exit_status::kUsage, error.what());
     }
     flags.Periodic = periodic->count() > 0;
     flags.DaysGiven = days->count() > 0;
