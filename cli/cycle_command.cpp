@@ -20,7 +20,6 @@
 #include "fit/fit_case.h"
 #include "wording/cycle_fault_wording.h"
 #include "wording/fit_fault_wording.h"
-#include "wording/ui_language.h"
 
 namespace {
 
@@ -64,12 +63,7 @@ int Cycle(const TCycleFlags& flags)
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
         return Complain("cycle", exit_status::kUsage, "--base " + flags.Base + ": no such folder");
 
-    // In Japanese the words about a case or a measurement file need the translations.
-    std::unique_ptr<QApplication> translating;
-    if (UiLanguage() == TUiLanguage::Japanese) {
-        translating = OffscreenApplication();
-        InstallUiTranslations(*translating);
-    }
+    const std::unique_ptr<QApplication> translating = TranslatingApplication();
 
     TCycleSettings settings;
     try {

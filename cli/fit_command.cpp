@@ -21,7 +21,6 @@
 #include "fit/fit_run.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/fit_report_wording.h"
-#include "wording/ui_language.h"
 
 namespace {
 
@@ -61,13 +60,8 @@ int Fit(const TFitFlags& flags)
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
         return Complain("fit", exit_status::kUsage, "--base " + flags.Base + ": no such folder");
 
-    // In Japanese the words need the translations, which an application carries; the plot draws
-    // in the same one. English is the source text and needs none until a plot is drawn.
-    std::unique_ptr<QApplication> translating;
-    if (UiLanguage() == TUiLanguage::Japanese) {
-        translating = OffscreenApplication();
-        InstallUiTranslations(*translating);
-    }
+    // English needs no application until a plot is drawn.
+    std::unique_ptr<QApplication> translating = TranslatingApplication();
     TStopRequest stop;
     TFitOptions options;
     options.Workers = flags.Workers;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "wording/ui_language.h"
+
 namespace {
 
 void QtCriticalOnly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
@@ -26,4 +28,12 @@ std::unique_ptr<QApplication> OffscreenApplication()
     static char name[] = "thermocline";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QApplication>(argc, argv);
+}
+
+std::unique_ptr<QApplication> TranslatingApplication()
+{
+    if (UiLanguage() != TUiLanguage::Japanese) return nullptr;
+    std::unique_ptr<QApplication> application = OffscreenApplication();
+    InstallUiTranslations(*application);
+    return application;
 }

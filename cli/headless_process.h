@@ -12,3 +12,8 @@ void KeepStandardErrorForReports();
 
 // A QApplication on the offscreen platform, for plots drawn into PNG or SVG files.
 std::unique_ptr<QApplication> OffscreenApplication();
+
+// In Japanese the words a command prints need the translations, which an application carries: an
+// offscreen one with them installed, which plots draw in too. None in English, whose words are the
+// source text.
+std::unique_ptr<QApplication> TranslatingApplication();
