@@ -123,7 +123,23 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
     plot_->setPixmap(picture.scaled(plot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     figures_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     useButton_->setText(tr("Put %1 into the diffusivity edit").arg(editText_));
-    useButton_->setEnabled(true);
+    switch (EditOfferOf(fit)) {
+    case TEditOffer::Offered: useButton_->setEnabled(true); break;
+    case TEditOffer::RoundsToZero:
+        summary += QLatin1Char(' ') + tr("The edit shows it as %1, a run without diffusion: it is not offered; "
+                                         "thermocline fit --write keeps its six decimals in ts.dat.")
+                                          .arg(editText_);
+        status_->setText(summary);
+        break;
+    case TEditOffer::OutsideStableRange:
+        summary += QLatin1Char(' ') + tr("The edit shows it as %1, beyond the range this grid runs stably (%2 … %3 m²/h): "
+                                         "it is not offered.")
+                                          .arg(editText_)
+                                          .arg(fit.Fit.StableLow, 0, 'g', 4)
+                                          .arg(fit.Fit.StableHigh, 0, 'g', 4);
+        status_->setText(summary);
+        break;
+    }
     layout()->activate();  // the button's new text is wider than its old one
     emit FitEnded();
 }

@@ -298,6 +298,26 @@ TTankParameters FinerGrid(const TTankParameters& fitted)
     return finer;
 }
 
+// Throws EFitCase when the readings cannot tell one diffusivity from another: too few of them
+// after the start, or none that the charge has moved.
+void CheckMeasurementsTell(const TTankParameters& tank, const TSamplingPlan& plan)
+{
+    std::int64_t after = 0;
+    bool risen = false;
+    const double span = double(tank.InletTemp) - double(tank.InitialTemp);
+    for (const TSampledReading& sampled : plan.Readings) {
+        if (!(sampled.TimeFraction > 0)) continue;
+        ++after;
+        risen = risen || (sampled.Reading.Temperature - double(tank.InitialTemp)) / span >= kMeasuredRise;
+    }
+    TUnfitCase unfit;
+    unfit.Readings = after;
+    if (after < 2) unfit.Reason = TUnfitReason::TooFewReadings;
+    else if (!risen) unfit.Reason = TUnfitReason::NoMeasuredRise;
+    else return;
+    throw EFitCase(unfit);
+}
+
 }  // namespace
 
 TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan& plan, const TFitOptions& options,
@@ -308,6 +328,7 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
         unfit.Reason = TUnfitReason::NoTemperatureRise;
         throw EFitCase(unfit);
     }
+    CheckMeasurementsTell(tank, plan);
     const double low = std::log10(options.LowestDiffusivity);
     const double high = std::log10(options.HighestDiffusivity);
     const bool finer = options.CheckFinerGrid;
@@ -316,6 +337,15 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
 
     TDiffusivityFit result;
     const TGridSearch search = SearchGrid(objective, low, high, options, tally, finer ? 0.25 : 0.35, finer ? 0.15 : 0.25);
+    if (search.Fit.Edge == TFitEdge::SearchBound) {
+        // Lower or higher still might fit better: the range holds no minimum to report.
+        TUnfitCase unfit;
+        unfit.Reason = TUnfitReason::MinimumAtSearchBound;
+        unfit.LowestDiffusivity = options.LowestDiffusivity;
+        unfit.HighestDiffusivity = options.HighestDiffusivity;
+        unfit.AtHighEnd = search.Fit.AtHighEnd;
+        throw EFitCase(unfit);
+    }
     result.Fit = search.Fit;
     result.Readings = static_cast<std::int64_t>(plan.Readings.size());
 

@@ -59,7 +59,16 @@ enum class TUnfitReason {
     NoTimeStep,           // TimeDivisions below 1, in File
     NoTemperatureRise,    // InletTemp equals InitialTemp: no diffusivity shows
     NoStableDiffusivity,  // none from LowestDiffusivity to HighestDiffusivity runs stably on the grid
+    // What the measurements cannot tell. Each would otherwise "fit" somewhere in the range searched,
+    // at a diffusivity the data say nothing about.
+    TooFewReadings,        // fewer than two readings after t = 0 within the run; Readings: how many
+    NoMeasuredRise,        // no reading after t = 0 has moved kMeasuredRise of the way to the inlet temperature
+    MinimumAtSearchBound,  // the misfit is least at an end of the range searched (AtHighEnd: which)
 };
+
+// The share of the way from the initial to the inlet temperature that one reading at least must
+// have gone for a charge to show in the measurements.
+constexpr double kMeasuredRise = 0.05;
 
 struct TUnfitCase {
     TUnfitReason Reason = TUnfitReason::NoStableDiffusivity;
@@ -69,6 +78,8 @@ struct TUnfitCase {
     std::int32_t TimeDivisions = 0;
     double LowestDiffusivity = 0;  // m²/h, the range searched
     double HighestDiffusivity = 0;
+    std::int64_t Readings = 0;     // for TooFewReadings
+    bool AtHighEnd = false;        // for MinimumAtSearchBound
     TSchemeAnalysis Middle;  // the verdict halfway through that range: its remedy names a grid that runs
 };
 
@@ -107,6 +118,7 @@ public:
 // Fraction done, 0 … 1; called from any of the fit's threads, one call at a time.
 using TFitProgress = std::function<void(double fraction)>;
 
-// Throws EFitCase, or EFitCancelled once `stop` asks to stop (the running evaluations end first).
+// Throws EFitCase for a case or measurements that cannot be fitted, EFitCancelled once `stop` asks
+// to stop (the running evaluations end first).
 TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan& plan, const TFitOptions& options = {},
                                std::stop_token stop = {}, const TFitProgress& progress = nullptr);

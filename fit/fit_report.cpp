@@ -1,5 +1,7 @@
 #include "fit/fit_report.h"
 
+#include <charconv>
+
 #include "files/printf_text.h"
 #include "model/records/input_fields.h"
 
@@ -8,6 +10,16 @@ std::string DiffusivityAsEdit(double diffusivity)
     TTankParameters fitted;
     fitted.Diffusivity = static_cast<float>(diffusivity);
     return InputShownText(fitted, TInputField::Diffusivity);
+}
+
+TEditOffer EditOfferOf(const TDiffusivityFit& fit)
+{
+    const std::string text = DiffusivityAsEdit(fit.Fit.Diffusivity);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (!(shown > 0)) return TEditOffer::RoundsToZero;
+    if (shown < fit.Fit.StableLow || shown > fit.Fit.StableHigh) return TEditOffer::OutsideStableRange;
+    return TEditOffer::Offered;
 }
 
 std::string ResidualsCsv(const TSamplingPlan& plan, const TDiffusivityFit& fit)

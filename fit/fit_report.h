@@ -11,6 +11,14 @@
 // The diffusivity as the window's edit shows it: what a run from the window uses.
 std::string DiffusivityAsEdit(double diffusivity);
 
+// Whether the fitted diffusivity, as the edit would show it, may go into the edit.
+enum class TEditOffer {
+    Offered,
+    RoundsToZero,        // the edit's digits make it 0: a run without diffusion, whose front oscillates
+    OutsideStableRange,  // the edit's rounding moves it past the range this grid runs stably
+};
+TEditOffer EditOfferOf(const TDiffusivityFit& fit);
+
 // Header `line,time_h,t_star,sensor,height_m,measured_degC,modelled_degC,residual_degC`, one row
 // per reading in the file's order, CR LF, '.' decimals, numbers that read back to the same value.
 std::string ResidualsCsv(const TSamplingPlan& plan, const TDiffusivityFit& fit);

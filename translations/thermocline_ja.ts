@@ -643,6 +643,26 @@
         <translation>%1 が %2 と等しくなっています: 蓄熱で温度が変わらず、温度伝導率は現れません</translation>
     </message>
     <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="70"/>
+        <source>the measurements hold %1 reading(s) after t = 0 within the run; a fit needs 2 at least to tell one diffusivity from another</source>
+        <translation>計測値には計算範囲内で t = 0 より後の読み取りが %1 個しかありません。温度伝導率を見分けるには 2 個以上必要です</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="70"/>
+        <source>no reading after t = 0 has gone %1 % of the way from %2 to %3: the measurements show no charge, and no diffusivity shows</source>
+        <translation>t = 0 より後のどの読み取りも %2 から %3 までの %1 % に達していません: 計測値に蓄熱が現れず、温度伝導率は現れません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="70"/>
+        <source>the misfit is least at the high end of the range searched (%1 m²/h): the measurements do not pin the diffusivity between %2 and %1 m²/h</source>
+        <translation>ずれは探索範囲の上端 (%1 m²/h) で最小です: 計測値からは %2 から %1 m²/h の間で温度伝導率が定まりません</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="70"/>
+        <source>the misfit is least at the low end of the range searched (%1 m²/h): the measurements do not pin the diffusivity between %1 and %2 m²/h</source>
+        <translation>ずれは探索範囲の下端 (%1 m²/h) で最小です: 計測値からは %1 から %2 m²/h の間で温度伝導率が定まりません</translation>
+    </message>
+    <message>
         <location filename="../wording/fit_fault_wording.cpp" line="80"/>
         <source>no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6)</source>
         <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません</translation>
@@ -1096,6 +1116,16 @@
         <location filename="../app/fit_dialog.cpp" line="125"/>
         <source>Put %1 into the diffusivity edit</source>
         <translation>%1 を温度伝導率の入力欄に入れる</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="130"/>
+        <source>The edit shows it as %1, a run without diffusion: it is not offered; thermocline fit --write keeps its six decimals in ts.dat.</source>
+        <translation>入力欄では %1 となり、拡散のない計算になるため入力欄には入れません。thermocline fit --write なら ts.dat に小数 6 桁で書き込みます。</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="136"/>
+        <source>The edit shows it as %1, beyond the range this grid runs stably (%2 … %3 m²/h): it is not offered.</source>
+        <translation>入力欄では %1 となり、この格子で安定に計算できる範囲 (%2 … %3 m²/h) を外れるため入力欄には入れません。</translation>
     </message>
     <message>
         <location filename="../app/fit_dialog.cpp" line="159"/>

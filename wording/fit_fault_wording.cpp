@@ -66,10 +66,29 @@ QString UnfitWords(const TUnfitCase& unfit)
     case TUnfitReason::NoTemperatureRise:
         return QCoreApplication::translate("Fit", "%1 equals %2: the charge changes no temperature, and no diffusivity shows")
             .arg(InputShownName(TInputField::InletTemp), InputShownName(TInputField::InitialTemp));
+    case TUnfitReason::TooFewReadings:
+        return QCoreApplication::translate("Fit", "the measurements hold %1 reading(s) after t = 0 within the run; a fit needs 2 "
+                                                  "at least to tell one diffusivity from another")
+            .arg(Count(unfit.Readings));
+    case TUnfitReason::NoMeasuredRise:
+        return QCoreApplication::translate("Fit", "no reading after t = 0 has gone %1 % of the way from %2 to %3: the "
+                                                  "measurements show no charge, and no diffusivity shows")
+            .arg(Count(static_cast<std::int64_t>(kMeasuredRise * 100)), InputShownName(TInputField::InitialTemp),
+                 InputShownName(TInputField::InletTemp));
+    case TUnfitReason::MinimumAtSearchBound:
     case TUnfitReason::NoStableDiffusivity: break;
     }
     const QString low = QString::fromStdString(FigureText(unfit.LowestDiffusivity, 4));
     const QString high = QString::fromStdString(FigureText(unfit.HighestDiffusivity, 4));
+    if (unfit.Reason == TUnfitReason::MinimumAtSearchBound) {
+        if (unfit.AtHighEnd)
+            return QCoreApplication::translate("Fit", "the misfit is least at the high end of the range searched (%1 m²/h): "
+                                                      "the measurements do not pin the diffusivity between %2 and %1 m²/h")
+                .arg(high, low);
+        return QCoreApplication::translate("Fit", "the misfit is least at the low end of the range searched (%1 m²/h): "
+                                                  "the measurements do not pin the diffusivity between %1 and %2 m²/h")
+            .arg(low, high);
+    }
     const QString tank = InputShownName(TInputField::TankDivisions), time = InputShownName(TInputField::TimeDivisions);
     const QString remedy = RemedyWords(unfit.Middle);
     if (remedy.isEmpty())

@@ -134,6 +134,22 @@ TEST(FitCommand, UnusableMeasurementFileGivesOneLineWithLineAndColumn)
     EXPECT_FALSE(folder.Has("residuals.csv"));
 }
 
+// A file with the start alone "fitted" to the bottom of the range once; it holds nothing to fit.
+TEST(FitCommand, MeasurementsOfTheStartAloneAreNoFit)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("start.csv", "time_h,2.25,1.25\n0,15,15\n");
+    const TProgramRun run = RunProgram(folder.Path(), {"fit", "start.csv", "-o", "residuals.csv", "--write"});
+    EXPECT_EQ(run.ExitCode, 1);
+    ASSERT_EQ(run.Err.size(), 1u);
+    EXPECT_EQ(run.Err[0], "thermocline fit: the measurements hold 0 reading(s) after t = 0 within the run; a fit needs 2 "
+                          "at least to tell one diffusivity from another");
+    EXPECT_TRUE(run.Out.empty());
+    EXPECT_FALSE(folder.Has("residuals.csv"));
+    EXPECT_EQ(folder.Read("ts.dat"), kCoarseExample);
+}
+
 struct TRefusal {
     const char* Name;
     QStringList Arguments;

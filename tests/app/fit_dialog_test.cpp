@@ -85,6 +85,22 @@ TEST_F(FitDialogTest, FitsInTheBackgroundAndOffersTheDiffusivity)
     EXPECT_EQ(chosen.front().front().toString(), QStringLiteral("0.0030"));
 }
 
+// A still tank fits to a diffusivity that the edit's four decimals would make 0: a run without
+// diffusion, whose front oscillates. The dialog says so and does not offer it.
+TEST_F(FitDialogTest, DoesNotOfferADiffusivityTheEditMakesZero)
+{
+    const TTankParameters truth = ExampleTank(0, 100, 1000, 0.00003f);
+    const QString file = Prepare(truth, CsvOf(MeasureCharge(truth, {})));
+
+    TFitDialog dialog(file, folder_.path());
+    QSignalSpy ended(&dialog, &TFitDialog::FitEnded);
+    dialog.show();
+    ASSERT_TRUE(ended.wait(kFitWaitMs));
+
+    EXPECT_FALSE(dialog.UseButton()->isEnabled());
+    EXPECT_TRUE(dialog.Status()->text().contains(QStringLiteral("0.0000"))) << dialog.Status()->text().toStdString();
+}
+
 TEST_F(FitDialogTest, CancelStopsALongFit)
 {
     // 1000 × 400 000: minutes for one model run; cancelled in its first steps.

@@ -1,5 +1,8 @@
 #include "fit/diffusivity_fit.h"
+#include "fit/fit_report.h"
 
+#include <cmath>
+#include <functional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -114,6 +117,151 @@ TEST(FitDiffusivity, RefusesAChargeWithoutTemperatureRise)
     tank.InletTemp = tank.InitialTemp;
     EXPECT_THROW(FitDiffusivity(tank, plan), EFitCase);
 }
+
+// The interval's ends are where n·ln(SSE/SSE_min) reaches the 95 % point of χ² with one degree of
+// freedom, 3.84, on either side; a 90 % interval would stop at 2.71.
+TEST(FitDiffusivity, IntervalEndsWhereTheMisfitGrowsByChiSquare95)
+{
+    const TTankParameters truth = ExampleTank(0, 100, 1000, 0.003f);
+    const TSamplingPlan plan = PlanSampling(truth, MeasureCharge(truth, {.NoiseDegC = 0.05, .Seed = 7}));
+    const TDiffusivityFit fit = FitDiffusivity(truth, plan, {.CheckFinerGrid = false});
+    const double n = double(plan.Readings.size());
+    const auto misfitAt = [&](double diffusivity) {
+        TTankParameters tank = truth;
+        tank.Diffusivity = static_cast<float>(diffusivity);
+        return SquaredMisfit(plan, ModelledTemperatures(tank, plan));
+    };
+    const double least = fit.Fit.Rmse * fit.Fit.Rmse * n;
+    EXPECT_NEAR(n * std::log(misfitAt(fit.IntervalLow) / least), 3.8415, 0.05);
+    EXPECT_NEAR(n * std::log(misfitAt(fit.IntervalHigh) / least), 3.8415, 0.05);
+}
+
+// Every reading counts once: three readings off by 1, 2 and 3 °C leave 1 + 4 + 9.
+TEST(SquaredMisfit, SumsEveryReading)
+{
+    TSamplingPlan plan;
+    for (double measured : {20.0, 30.0, 40.0}) plan.Readings.push_back({TReading{1, 0, measured, 2}, 0.5, 0.5});
+    EXPECT_EQ(SquaredMisfit(plan, {21.0, 28.0, 43.0}), 14.0);
+}
+
+// A sensor that reads 0.5 °C low is modelled 0.5 °C above it: a bias of +0.5 (modelled − measured),
+// and the worst sensor of the fit.
+TEST(FitDiffusivity, ASensorReadingLowHasAPositiveBias)
+{
+    const TTankParameters truth = ExampleTank(0, 100, 1000, 0.003f);
+    TMeasurements measured = MeasureCharge(truth, {});
+    constexpr int kLowSensor = 3;
+    for (TReading& reading : measured.Readings)
+        if (reading.Sensor == kLowSensor) reading.Temperature -= 0.5;
+    const TDiffusivityFit fit = FitDiffusivity(truth, PlanSampling(truth, measured), {.CheckFinerGrid = false});
+    EXPECT_EQ(fit.WorstSensor, kLowSensor);
+    EXPECT_NEAR(fit.Sensors[kLowSensor].Bias, 0.5, 0.05);
+    for (int s = 0; s < int(fit.Sensors.size()); ++s) {
+        if (s != kLowSensor) EXPECT_LT(std::fabs(fit.Sensors[s].Bias), 0.1) << s;
+    }
+}
+
+// Measurements that cannot tell one diffusivity from another are refused, not fitted somewhere in
+// the range: each of these "fitted" once, at a diffusivity the data say nothing about.
+struct TUninformative {
+    const char* Name;
+    std::function<TMeasurements(const TTankParameters& tank)> Measure;
+    TFitOptions Options;
+    TUnfitReason Reason;
+    std::int64_t Readings;  // for TooFewReadings
+    bool AtHighEnd;         // for MinimumAtSearchBound
+};
+
+void PrintTo(const TUninformative& c, std::ostream* os) { *os << c.Name; }
+
+// The charge's two sensors read at the start, and at the first `later` moments of the charge.
+TMeasurements StartAndThen(const TTankParameters& tank, std::size_t later)
+{
+    TMeasurements measured = MeasureCharge(tank, {.Sensors = 2, .Moments = 20});
+    measured.Readings.resize(later * measured.Sensors.size());  // moment by moment, sensor by sensor
+    for (int s = 0; s < int(measured.Sensors.size()); ++s)
+        measured.Readings.insert(measured.Readings.begin() + s, TReading{0, s, double(tank.InitialTemp), 1});
+    return measured;
+}
+
+const TUninformative kUninformative[] = {
+    {"StartAlone", [](const TTankParameters& tank) { return StartAndThen(tank, 0); }, {}, TUnfitReason::TooFewReadings,
+     0, false},
+    {"OneReadingAfterTheStart",
+     [](const TTankParameters& tank) {
+         TMeasurements measured = StartAndThen(tank, 1);
+         measured.Readings.pop_back();
+         return measured;
+     },
+     {}, TUnfitReason::TooFewReadings, 1, false},
+    {"FlatAtTheInitialTemperature",
+     [](const TTankParameters& tank) {
+         TMeasurements measured = MeasureCharge(tank, {});
+         for (TReading& reading : measured.Readings) reading.Temperature = tank.InitialTemp + 0.04 * (tank.InletTemp - tank.InitialTemp);
+         return measured;
+     },
+     {}, TUnfitReason::NoMeasuredRise, 0, false},
+    // The truth 0.003 m²/h lies below a range from 0.006 and above one up to 0.0006.
+    {"TruthBelowTheRange", [](const TTankParameters& tank) { return MeasureCharge(tank, {}); },
+     {.LowestDiffusivity = 0.006, .CheckFinerGrid = false}, TUnfitReason::MinimumAtSearchBound, 0, false},
+    {"TruthAboveTheRange", [](const TTankParameters& tank) { return MeasureCharge(tank, {}); },
+     {.HighestDiffusivity = 0.0006, .CheckFinerGrid = false}, TUnfitReason::MinimumAtSearchBound, 0, true},
+};
+
+class FitRefusesUninformativeMeasurements : public testing::TestWithParam<TUninformative> {};
+
+TEST_P(FitRefusesUninformativeMeasurements, WithTheReason)
+{
+    const TTankParameters tank = ExampleTank(0, 100, 1000, 0.003f);
+    const TSamplingPlan plan = PlanSampling(tank, GetParam().Measure(tank));
+    try {
+        FitDiffusivity(tank, plan, GetParam().Options);
+        ADD_FAILURE() << "fitted";
+    } catch (const EFitCase& error) {
+        EXPECT_EQ(error.Unfit.Reason, GetParam().Reason);
+        if (GetParam().Reason == TUnfitReason::TooFewReadings) {
+            EXPECT_EQ(error.Unfit.Readings, GetParam().Readings);
+        }
+        if (GetParam().Reason == TUnfitReason::MinimumAtSearchBound) {
+            EXPECT_EQ(error.Unfit.AtHighEnd, GetParam().AtHighEnd);
+            EXPECT_EQ(error.Unfit.LowestDiffusivity, GetParam().Options.LowestDiffusivity);
+            EXPECT_EQ(error.Unfit.HighestDiffusivity, GetParam().Options.HighestDiffusivity);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FitRefusesUninformativeMeasurements, testing::ValuesIn(kUninformative),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The window's edit shows four decimals: a fit it would round to 0, or past the stable range, is
+// not offered to it.
+struct TOfferCase {
+    const char* Name;
+    double Diffusivity, StableLow, StableHigh;
+    TEditOffer Offer;
+};
+
+void PrintTo(const TOfferCase& c, std::ostream* os) { *os << c.Name; }
+
+class EditOffer : public testing::TestWithParam<TOfferCase> {};
+
+TEST_P(EditOffer, OnlyWhatTheEditRunsAsFitted)
+{
+    TDiffusivityFit fit;
+    fit.Fit.Diffusivity = GetParam().Diffusivity;
+    fit.Fit.StableLow = GetParam().StableLow;
+    fit.Fit.StableHigh = GetParam().StableHigh;
+    EXPECT_EQ(EditOfferOf(fit), GetParam().Offer) << DiffusivityAsEdit(GetParam().Diffusivity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditOffer,
+    testing::Values(TOfferCase{"Example", 0.0005, 1e-6, 0.01, TEditOffer::Offered},
+                    TOfferCase{"BelowTheEditsLastDigit", 0.00003, 1e-6, 0.01, TEditOffer::RoundsToZero},
+                    TOfferCase{"RoundedDownWithinTheLimit", 0.00134, 1e-6, 0.001345, TEditOffer::Offered},
+                    TOfferCase{"RoundedUpPastTheHighLimit", 0.00136, 1e-6, 0.00137, TEditOffer::OutsideStableRange},
+                    TOfferCase{"RoundedDownPastTheLowLimit", 0.00014, 0.00013, 1, TEditOffer::OutsideStableRange}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FitDiffusivity, StopsWhenAskedAndReportsProgress)
 {

@@ -74,6 +74,21 @@ TUnfitCase NoStableDiffusivity(TRemedy remedy)
     return unfit;
 }
 
+TUnfitCase WithReadings(TUnfitCase unfit, std::int64_t readings)
+{
+    unfit.Readings = readings;
+    return unfit;
+}
+
+TUnfitCase MinimumAtBound(bool high)
+{
+    TUnfitCase unfit = Unfit(TUnfitReason::MinimumAtSearchBound);
+    unfit.LowestDiffusivity = 1e-6;
+    unfit.HighestDiffusivity = 1;
+    unfit.AtHighEnd = high;
+    return unfit;
+}
+
 struct TUnfitCaseWords {
     const char* Name;
     TUnfitCase Unfit;
@@ -109,6 +124,18 @@ const TUnfitCaseWords kUnfitCases[] = {
     {"NoStableDiffusivityWithRemedy", NoStableDiffusivity(TRemedy::StableTimeDivisions),
      "no diffusivity between 1e-06 and 1 m²/h runs stably on this grid (TankDivisions 1000, TimeDivisions 100); "
      "TimeDivisions 8533 or more makes the scheme stable"},
+    {"TooFewReadings", WithReadings(Unfit(TUnfitReason::TooFewReadings), 1),
+     "the measurements hold 1 reading(s) after t = 0 within the run; a fit needs 2 at least to tell one diffusivity "
+     "from another"},
+    {"NoMeasuredRise", Unfit(TUnfitReason::NoMeasuredRise),
+     "no reading after t = 0 has gone 5 % of the way from InitialTemp to InletTemp: the measurements show no charge, "
+     "and no diffusivity shows"},
+    {"MinimumAtTheLowEnd", MinimumAtBound(false),
+     "the misfit is least at the low end of the range searched (1e-06 m²/h): the measurements do not pin the "
+     "diffusivity between 1e-06 and 1 m²/h"},
+    {"MinimumAtTheHighEnd", MinimumAtBound(true),
+     "the misfit is least at the high end of the range searched (1 m²/h): the measurements do not pin the diffusivity "
+     "between 1e-06 and 1 m²/h"},
 };
 
 class UnfitWordsTest : public testing::TestWithParam<TUnfitCaseWords> {};
