@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -93,7 +94,9 @@ TCycleDialog::TCycleDialog(std::function<std::filesystem::path()> caseFolder, QW
     connect(&plotRefresh_, &QTimer::timeout, plotView_, qOverload<>(&QWidget::update));
     fillFirstSchedule();
     setRunning(false);
-    resize(1400, 900);
+    // Wide enough for the plots to be read beside the table, where the screen has room.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1800, screen.width() - 40), std::min(1000, screen.height() - 60));
 }
 
 // The cycle ends before the dialog it reports to.
@@ -108,10 +111,11 @@ void TCycleDialog::createPhaseTable()
     table_->setItemDelegateForColumn(TPhaseTableModel::DirectionColumn, new TDirectionDelegate(table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setMinimumWidth(560);
+    table_->setMinimumWidth(620);
     connect(phases_, &TPhaseTableModel::phasesChanged, this, &TCycleDialog::showScheduleCheck);
 
     addButton_ = new QPushButton(tr("Add"), box);

@@ -46,8 +46,6 @@ struct TColourStop {
 constexpr TColourStop kFieldStops[] = {
     {0.0, 49, 54, 149}, {0.25, 116, 173, 209}, {0.5, 254, 224, 144}, {0.75, 244, 109, 67}, {1.0, 165, 0, 38}};
 
-QString CyclePlotText(const char* text) { return QCoreApplication::translate("TCyclePlot", text); }
-
 // Ticks at round values over the span: 1, 2 or 5 times a power of ten, about five of them.
 double CycleTickStep(double span)
 {
@@ -65,7 +63,14 @@ double HourTickStep(double spanHours)
     return 24 * std::ceil(spanHours / 24 / 12);
 }
 
-int DecimalsFor(double step) { return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))); }
+// The decimals that write every multiple of the step exactly: 0.25 needs two.
+int DecimalsFor(double step)
+{
+    int decimals = 0;
+    for (double scaled = step; decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, scaled); scaled *= 10)
+        ++decimals;
+    return decimals;
+}
 
 void TickAt(QValueAxis& axis, double step)
 {
@@ -182,18 +187,21 @@ QChart* OutletChart(const TCycleRecord& record, const TCycleScales& scales)
     for (const TOutletPoint& point : record.Outlet)
         if (point.HasOutlet) low = std::min(low, point.OutletDegC), high = std::max(high, point.OutletDegC);
     if (high - low < 1) low -= 0.5, high += 0.5;
-    QValueAxis* x = AddAxis(*chart, Qt::AlignBottom, CyclePlotText("time [h]"), scales.FromHours, scales.ToHours);
+    QValueAxis* x = AddAxis(*chart, Qt::AlignBottom, QCoreApplication::translate("TCyclePlot", "time [h]"), scales.FromHours, scales.ToHours);
     TickAt(*x, HourTickStep(scales.ToHours - scales.FromHours));
-    QValueAxis* y = AddAxis(*chart, Qt::AlignLeft, CyclePlotText("temperature [°C]"), low, high);
+    QValueAxis* y = AddAxis(*chart, Qt::AlignLeft, QCoreApplication::translate("TCyclePlot", "temperature [°C]"), low, high);
     y->applyNiceNumbers();
     ShadePhases(*chart, record, x, y);
 
-    auto* limit = new QLineSeries;
-    limit->setName(CyclePlotText("supply limit %1 °C").arg(record.LimitDegC, 0, 'g', 4));
-    limit->setPen(QPen(SeriesColour(3), 2, Qt::DashLine));
-    limit->append(scales.FromHours, record.LimitDegC);
-    limit->append(scales.ToHours, record.LimitDegC);
-    AddSeries(*chart, limit, x, y);
+    // A record of no cycle yet knows no case, and no limit.
+    if (!record.HeightsM.empty()) {
+        auto* limit = new QLineSeries;
+        limit->setName(QCoreApplication::translate("TCyclePlot", "supply limit %1 °C").arg(record.LimitDegC, 0, 'g', 4));
+        limit->setPen(QPen(SeriesColour(3), 2, Qt::DashLine));
+        limit->append(scales.FromHours, record.LimitDegC);
+        limit->append(scales.ToHours, record.LimitDegC);
+        AddSeries(*chart, limit, x, y);
+    }
 
     // The outlet breaks where no water leaves (standing) and at each phase's start, where the
     // outlet may move to the other end.
@@ -209,7 +217,7 @@ QChart* OutletChart(const TCycleRecord& record, const TCycleScales& scales)
             segment = new QLineSeries;
             segment->setPen(outletPen);
             AddSeries(*chart, segment, x, y);
-            if (!named) segment->setName(CyclePlotText("outlet"));
+            if (!named) segment->setName(QCoreApplication::translate("TCyclePlot", "outlet"));
             else chart->legend()->markers(segment).front()->setVisible(false);
             named = true;
         }
@@ -231,9 +239,9 @@ std::vector<const TPhaseEndProfile*> ProfilesShown(const TCycleRecord& record)
 QChart* ProfilesChart(const TCycleRecord& record, const TCycleScales& scales)
 {
     QChart* chart = NewPanelChart();
-    QValueAxis* x = AddAxis(*chart, Qt::AlignBottom, CyclePlotText("temperature [°C]"), scales.LowDegC, scales.HighDegC);
+    QValueAxis* x = AddAxis(*chart, Qt::AlignBottom, QCoreApplication::translate("TCyclePlot", "temperature [°C]"), scales.LowDegC, scales.HighDegC);
     x->applyNiceNumbers();
-    QValueAxis* y = AddAxis(*chart, Qt::AlignLeft, CyclePlotText("height above the floor [m]"), 0, scales.DepthM);
+    QValueAxis* y = AddAxis(*chart, Qt::AlignLeft, QCoreApplication::translate("TCyclePlot", "height above the floor [m]"), 0, scales.DepthM);
     TickAt(*y, CycleTickStep(scales.DepthM));
     const std::vector<const TPhaseEndProfile*> shown = ProfilesShown(record);
     const int firstDay = shown.empty() ? 1 : shown.front()->Day;
@@ -257,9 +265,9 @@ QChart* ProfilesChart(const TCycleRecord& record, const TCycleScales& scales)
 QChart* FieldChart(const TCycleScales& scales)
 {
     QChart* chart = NewPanelChart();
-    QValueAxis* x = AddAxis(*chart, Qt::AlignBottom, CyclePlotText("time [h]"), scales.FromHours, scales.ToHours);
+    QValueAxis* x = AddAxis(*chart, Qt::AlignBottom, QCoreApplication::translate("TCyclePlot", "time [h]"), scales.FromHours, scales.ToHours);
     TickAt(*x, HourTickStep(scales.ToHours - scales.FromHours));
-    QValueAxis* y = AddAxis(*chart, Qt::AlignLeft, CyclePlotText("height above the floor [m]"), 0, scales.DepthM);
+    QValueAxis* y = AddAxis(*chart, Qt::AlignLeft, QCoreApplication::translate("TCyclePlot", "height above the floor [m]"), 0, scales.DepthM);
     TickAt(*y, CycleTickStep(scales.DepthM));
     x->setGridLineVisible(false);
     y->setGridLineVisible(false);
@@ -330,7 +338,7 @@ void DrawColourBar(QPainter& painter, const TCycleScales& scales)
         painter.drawText(QPointF(bar.right() + 8, y + metrics.ascent() / 2 - 1), QString::number(degC, 'f', DecimalsFor(step)));
     }
     painter.drawText(QRectF(bar.left() - 20, bar.top() - 30, bar.width() + 40, 24), Qt::AlignHCenter | Qt::AlignBottom,
-                     CyclePlotText("°C"));
+                     QCoreApplication::translate("TCyclePlot", "°C"));
 }
 
 void DrawPanelTitles(QPainter& painter)
@@ -345,9 +353,9 @@ void DrawPanelTitles(QPainter& painter)
         painter.drawText(QRectF(plotArea.left(), plotArea.top() - 40, plotArea.width(), 32), Qt::AlignHCenter | Qt::AlignBottom,
                          text);
     };
-    title(kCyclePanels.Outlet, CyclePlotText("Outlet temperature over the cycle"));
-    title(kCyclePanels.Profiles, CyclePlotText("Profile at the end of each phase"));
-    title(kCyclePanels.Field, CyclePlotText("Temperature over height and time"));
+    title(kCyclePanels.Outlet, QCoreApplication::translate("TCyclePlot", "Outlet temperature over the cycle"));
+    title(kCyclePanels.Profiles, QCoreApplication::translate("TCyclePlot", "Profile at the end of each phase"));
+    title(kCyclePanels.Field, QCoreApplication::translate("TCyclePlot", "Temperature over height and time"));
     painter.restore();
 }
 

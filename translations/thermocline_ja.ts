@@ -1045,343 +1045,402 @@
 <context>
     <name>TCycleDialog</name>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="81"/>
+        <location filename="../app/cycle_dialog.cpp" line="82"/>
         <source>Operating cycle</source>
         <translation>運転サイクル</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="104"/>
+        <location filename="../app/cycle_dialog.cpp" line="107"/>
         <source>Phases of one day</source>
         <translation>1 日のフェーズ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="117"/>
+        <location filename="../app/cycle_dialog.cpp" line="121"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="118"/>
+        <location filename="../app/cycle_dialog.cpp" line="122"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="119"/>
+        <location filename="../app/cycle_dialog.cpp" line="123"/>
         <source>Up</source>
         <translation>上へ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="120"/>
+        <location filename="../app/cycle_dialog.cpp" line="124"/>
         <source>Down</source>
         <translation>下へ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="121"/>
+        <location filename="../app/cycle_dialog.cpp" line="125"/>
         <source>Open…</source>
         <translation>開く…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="128"/>
+        <location filename="../app/cycle_dialog.cpp" line="132"/>
         <source>Open a schedule</source>
         <translation>スケジュールを開く</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="128"/>
-        <location filename="../app/cycle_dialog.cpp" line="188"/>
+        <location filename="../app/cycle_dialog.cpp" line="132"/>
+        <location filename="../app/cycle_dialog.cpp" line="192"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="153"/>
+        <location filename="../app/cycle_dialog.cpp" line="157"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="157"/>
+        <location filename="../app/cycle_dialog.cpp" line="161"/>
         <source>the case&apos;s own device</source>
         <translation>ケースと同じ流入口</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="158"/>
+        <location filename="../app/cycle_dialog.cpp" line="162"/>
         <source>pipe</source>
         <translation>円管</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="159"/>
+        <location filename="../app/cycle_dialog.cpp" line="163"/>
         <source>slot</source>
         <translation>スロット・せき</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="160"/>
-        <location filename="../app/cycle_dialog.cpp" line="161"/>
+        <location filename="../app/cycle_dialog.cpp" line="164"/>
+        <location filename="../app/cycle_dialog.cpp" line="165"/>
         <source> m</source>
         <translation> m</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="162"/>
+        <location filename="../app/cycle_dialog.cpp" line="166"/>
         <source>pipe: its diameter; slot: its height</source>
         <translation>円管: 直径、スロット・せき: 高さ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="163"/>
+        <location filename="../app/cycle_dialog.cpp" line="167"/>
         <source>the slot&apos;s width</source>
         <translation>せき幅</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="174"/>
+        <location filename="../app/cycle_dialog.cpp" line="178"/>
         <source>Inlet at the other end</source>
         <translation>反対側の流入口</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="176"/>
+        <location filename="../app/cycle_dialog.cpp" line="180"/>
         <source> W/(m²K)</source>
         <translation> W/(m²K)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="177"/>
+        <location filename="../app/cycle_dialog.cpp" line="181"/>
         <source>heat loss of wall, lid and floor; 0: no loss</source>
         <translation>壁、蓋、底の熱貫流率。0 で熱損失なし</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="178"/>
+        <location filename="../app/cycle_dialog.cpp" line="182"/>
         <source>U-value</source>
         <translation>熱貫流率</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="179"/>
+        <location filename="../app/cycle_dialog.cpp" line="183"/>
         <source> °C</source>
         <translation> °C</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="180"/>
+        <location filename="../app/cycle_dialog.cpp" line="184"/>
         <source>Ambient temperature</source>
         <translation>周囲温度</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="183"/>
+        <location filename="../app/cycle_dialog.cpp" line="187"/>
         <source>uniform at the case&apos;s initial temperature</source>
         <translation>槽内初期温度で一様</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="184"/>
+        <location filename="../app/cycle_dialog.cpp" line="188"/>
         <source>a profile in the format the fit reads (a measurement, or a cycle&apos;s profile table): its latest row</source>
         <translation>実測に合わせるで読むのと同じ形式の温度分布 (実測値、または運転サイクルの温度分布表) の最後の行</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="185"/>
+        <location filename="../app/cycle_dialog.cpp" line="189"/>
         <source>Choose…</source>
         <translation>選択…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="187"/>
+        <location filename="../app/cycle_dialog.cpp" line="191"/>
         <source>Start from a profile</source>
         <translation>開始時の温度分布</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="194"/>
+        <location filename="../app/cycle_dialog.cpp" line="198"/>
         <source>Start</source>
         <translation>開始時</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="196"/>
+        <location filename="../app/cycle_dialog.cpp" line="200"/>
         <source>Days</source>
         <translation>日数</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="197"/>
+        <location filename="../app/cycle_dialog.cpp" line="201"/>
         <source>Until periodic</source>
         <translation>周期定常まで</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="205"/>
+        <location filename="../app/cycle_dialog.cpp" line="209"/>
         <source> K</source>
         <translation> K</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="206"/>
+        <location filename="../app/cycle_dialog.cpp" line="210"/>
         <source>stop once a day&apos;s end profile changes by less than this at every node</source>
         <translation>1 日の終わりの温度分布の変化がすべての節点でこの値未満になったら終了</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="210"/>
+        <location filename="../app/cycle_dialog.cpp" line="214"/>
         <source>at most </source>
         <translation>最大 </translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="211"/>
+        <location filename="../app/cycle_dialog.cpp" line="215"/>
         <source> days</source>
         <translation> 日</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="220"/>
+        <location filename="../app/cycle_dialog.cpp" line="224"/>
         <source>Repeat</source>
         <translation>繰り返し</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="222"/>
+        <location filename="../app/cycle_dialog.cpp" line="226"/>
         <source> h</source>
         <translation> h</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="223"/>
+        <location filename="../app/cycle_dialog.cpp" line="227"/>
         <source>hours between the rows of the profile and outlet tables, besides each phase&apos;s start and end</source>
         <translation>温度分布表と出口温度表の行の間隔 (各フェーズの開始と終了の行は別に入ります)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="224"/>
+        <location filename="../app/cycle_dialog.cpp" line="228"/>
         <source>Rows every</source>
         <translation>行の間隔</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="234"/>
+        <location filename="../app/cycle_dialog.cpp" line="238"/>
         <source>Run</source>
         <translation>実行</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="236"/>
+        <location filename="../app/cycle_dialog.cpp" line="240"/>
         <source>Stop</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="263"/>
+        <location filename="../app/cycle_dialog.cpp" line="267"/>
         <source>What `thermocline cycle` prints for the same cycle: per phase and per day the heat in, out, usable and lost, the heat stored and the heat balance&apos;s residual</source>
         <translation>同じサイクルで `thermocline cycle` が出力する行: フェーズごと、日ごとの流入熱量、流出熱量、利用可能熱量、熱損失、蓄熱量と熱収支の残差</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="277"/>
+        <location filename="../app/cycle_dialog.cpp" line="281"/>
         <source>Save schedule…</source>
         <translation>スケジュールを保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="277"/>
+        <location filename="../app/cycle_dialog.cpp" line="281"/>
         <source>Save profile CSV…</source>
         <translation>温度分布をCSVで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="278"/>
+        <location filename="../app/cycle_dialog.cpp" line="282"/>
         <source>Save outlet CSV…</source>
         <translation>出口温度をCSVで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="278"/>
+        <location filename="../app/cycle_dialog.cpp" line="282"/>
         <source>Save plots as PNG…</source>
         <translation>グラフをPNGで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="279"/>
+        <location filename="../app/cycle_dialog.cpp" line="283"/>
         <source>Save plots as SVG…</source>
         <translation>グラフをSVGで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="281"/>
+        <location filename="../app/cycle_dialog.cpp" line="285"/>
         <source>Save the schedule</source>
         <translation>スケジュールの保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="281"/>
-        <location filename="../app/cycle_dialog.cpp" line="284"/>
-        <location filename="../app/cycle_dialog.cpp" line="287"/>
+        <location filename="../app/cycle_dialog.cpp" line="285"/>
+        <location filename="../app/cycle_dialog.cpp" line="288"/>
+        <location filename="../app/cycle_dialog.cpp" line="291"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="284"/>
+        <location filename="../app/cycle_dialog.cpp" line="288"/>
         <source>Save the profile table</source>
         <translation>温度分布表の保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="287"/>
+        <location filename="../app/cycle_dialog.cpp" line="291"/>
         <source>Save the outlet table</source>
         <translation>出口温度表の保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="290"/>
-        <location filename="../app/cycle_dialog.cpp" line="293"/>
+        <location filename="../app/cycle_dialog.cpp" line="294"/>
+        <location filename="../app/cycle_dialog.cpp" line="297"/>
         <source>Save the cycle&apos;s plots</source>
         <translation>運転サイクルのグラフの保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="290"/>
+        <location filename="../app/cycle_dialog.cpp" line="294"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="293"/>
+        <location filename="../app/cycle_dialog.cpp" line="297"/>
         <source>SVG image (*.svg)</source>
         <translation>SVG 画像 (*.svg)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="295"/>
+        <location filename="../app/cycle_dialog.cpp" line="299"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="364"/>
+        <location filename="../app/cycle_dialog.cpp" line="368"/>
         <source>No phase: add one.</source>
         <translation>フェーズがありません。追加してください。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="365"/>
+        <location filename="../app/cycle_dialog.cpp" line="369"/>
         <source>%n row(s) to correct, as said beside them.</source>
-        <translation><numerusform>%n 行を直してください (理由は各行の横にあります)。</numerusform></translation>
+        <translation>
+            <numerusform>%n 行を直してください (理由は各行の横にあります)。</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="408"/>
-        <location filename="../app/cycle_dialog.cpp" line="411"/>
-        <location filename="../app/cycle_dialog.cpp" line="414"/>
+        <location filename="../app/cycle_dialog.cpp" line="412"/>
+        <location filename="../app/cycle_dialog.cpp" line="415"/>
+        <location filename="../app/cycle_dialog.cpp" line="418"/>
         <source>The case in %1 cannot carry a cycle: %2</source>
         <translation>%1 のケースでは運転サイクルを計算できません: %2</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="422"/>
-        <location filename="../app/cycle_dialog.cpp" line="425"/>
+        <location filename="../app/cycle_dialog.cpp" line="426"/>
+        <location filename="../app/cycle_dialog.cpp" line="429"/>
         <source>The start profile cannot be used: %1: %2</source>
         <translation>開始時の温度分布は使えません: %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="477"/>
+        <location filename="../app/cycle_dialog.cpp" line="481"/>
         <source>day %1 (at most %2)</source>
         <translation>%1 日目 (最大 %2 日)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="478"/>
+        <location filename="../app/cycle_dialog.cpp" line="482"/>
         <source>day %1 of %2</source>
         <translation>%1 / %2 日目</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="479"/>
+        <location filename="../app/cycle_dialog.cpp" line="483"/>
         <source>, %1 h</source>
         <translation>、%1 h</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="502"/>
+        <location filename="../app/cycle_dialog.cpp" line="506"/>
         <source>The cycle ended with a fault: %1</source>
         <translation>運転サイクルはエラーで終わりました: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="504"/>
+        <location filename="../app/cycle_dialog.cpp" line="508"/>
         <source>Stopped after %n whole day(s): what was drawn is kept; the tables are saved only from a cycle that went through.</source>
-        <translation><numerusform>%n 日を終えたところで中止しました。描いたグラフは残ります。温度分布表と出口温度表は最後まで計算したサイクルだけ保存できます。</numerusform></translation>
+        <translation>
+            <numerusform>%n 日を終えたところで中止しました。描いたグラフは残ります。温度分布表と出口温度表は最後まで計算したサイクルだけ保存できます。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="515"/>
+        <location filename="../app/cycle_dialog.cpp" line="519"/>
         <source>Done: %n day(s) in %1, not yet periodic.</source>
-        <translation><numerusform>完了: %n 日 (%1)。まだ周期定常ではありません。</numerusform></translation>
+        <translation>
+            <numerusform>完了: %n 日 (%1)。まだ周期定常ではありません。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="516"/>
+        <location filename="../app/cycle_dialog.cpp" line="520"/>
         <source>Done: %n day(s) in %1.</source>
-        <translation><numerusform>完了: %n 日 (%1)。</numerusform></translation>
+        <translation>
+            <numerusform>完了: %n 日 (%1)。</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="549"/>
+        <location filename="../app/cycle_dialog.cpp" line="553"/>
         <source>%1 cannot be used: %2</source>
         <translation>%1 は使えません: %2</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="557"/>
-        <location filename="../app/cycle_dialog.cpp" line="574"/>
+        <location filename="../app/cycle_dialog.cpp" line="561"/>
+        <location filename="../app/cycle_dialog.cpp" line="578"/>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TCyclePlot</name>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="190"/>
+        <location filename="../plots/cycle_plots.cpp" line="268"/>
+        <source>time [h]</source>
+        <translation>時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="192"/>
+        <location filename="../plots/cycle_plots.cpp" line="242"/>
+        <source>temperature [°C]</source>
+        <translation>温度 [°C]</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="199"/>
+        <source>supply limit %1 °C</source>
+        <translation>送水限界温度 %1 °C</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="220"/>
+        <source>outlet</source>
+        <translation>出口温度</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="244"/>
+        <location filename="../plots/cycle_plots.cpp" line="270"/>
+        <source>height above the floor [m]</source>
+        <translation>槽底からの高さ [m]</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="341"/>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="356"/>
+        <source>Outlet temperature over the cycle</source>
+        <translation>出口温度の推移</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="357"/>
+        <source>Profile at the end of each phase</source>
+        <translation>各フェーズ終了時の温度分布</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="358"/>
+        <source>Temperature over height and time</source>
+        <translation>高さと時間ごとの温度</translation>
     </message>
 </context>
 <context>
