@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLinearGradient>
@@ -36,6 +37,9 @@ const TCyclePanels kCyclePanels{QRectF(90, 50, 860, 290), QRectF(1125, 50, 340, 
 // The profiles of the phases' ends shown: every one up to this many, else the first day's and the
 // last day's (a year of days would be a legend nobody reads).
 constexpr std::size_t kAllProfilesUpTo = 12;
+// The sizes of the texts drawn over the charts, as the charts' own (a 9 pt font on a 96 dpi image).
+constexpr int kCycleTextPixels = 12;
+constexpr int kCycleTitlePixels = 15;
 
 // The colour map's stops, dark blue through pale yellow to dark red: temperatures read as cold
 // and hot at a glance, and the middle stays apart from the white around the map.
@@ -345,7 +349,7 @@ void DrawPanelTitles(QPainter& painter)
 {
     QFont font = painter.font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.15);
+    font.setPixelSize(kCycleTitlePixels);
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -398,6 +402,10 @@ void RenderCyclePlot(const TCycleRecord& record, QPainter& painter, const QRectF
     painter.translate(target.left() + (target.width() - whole.width() * scale) / 2,
                       target.top() + (target.height() - whole.height() * scale) / 2);
     painter.scale(scale, scale);
+    // The texts drawn here in the picture's own pixels, whatever font the device's painter had.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(kCycleTextPixels);
+    painter.setFont(font);
     {
         QGraphicsScene scene;
         QChart* outlet = OutletChart(record, scales);

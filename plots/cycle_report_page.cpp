@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include "plots/cycle_plots.h"
+#include "wording/diagnosis_wording.h"
 #include "wording/phase_words.h"
 
 namespace {
@@ -115,7 +116,7 @@ void TCycleReportPage::Paint(QPainter& painter, const QRectF& page) const
         DrawRow(painter,
                 {PhaseLabel(phase.Day, phase.Phase, phase.Direction), Kwh(phase.Heat.In, full), Kwh(phase.Heat.Out, full),
                  Kwh(phase.Heat.Usable, full), Kwh(phase.Heat.Losses, full), Kwh(phase.Heat.StoredEnd, full),
-                 QString::number(phase.Heat.Residual() * full, 'f', 3), outlet, QString::fromStdString(SeverityName(phase.Severity))},
+                 QString::number(phase.Heat.Residual() * full, 'f', 3), outlet, SeverityWords(phase.Severity)},
                 phaseEdges, y);
         y += kCycleRow;
     }
@@ -125,7 +126,9 @@ void TCycleReportPage::Paint(QPainter& painter, const QRectF& page) const
     }
     y += kCycleRow * 0.5;
 
-    // The plots in the rest of the page, their proportions kept.
-    const QRectF plots(page.left(), y, page.width(), std::max(page.bottom() - y, 10.0));
+    // The plots under the tables, as wide as the page where the rest of it is tall enough.
+    const QSizeF picture(CyclePlotSize());
+    const QRectF plots(page.left(), y, page.width(),
+                       std::clamp(page.width() * picture.height() / picture.width(), 10.0, std::max(page.bottom() - y, 10.0)));
     RenderCyclePlot(cycle_.Record, painter, plots);
 }
