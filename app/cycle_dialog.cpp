@@ -2,33 +2,27 @@
 
 #include <cmath>
 
-#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "app/cycle_plot_view.h"
+#include "app/cycle_settings_box.h"
 #include "app/direction_delegate.h"
 #include "app/phase_table_model.h"
 #include "cycle/cycle_record.h"
@@ -56,17 +50,6 @@ QString CycleClock(std::chrono::steady_clock::duration span)
 {
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-QDoubleSpinBox* NumberBox(QWidget* parent, double low, double high, int decimals, double value, const QString& suffix)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setRange(low, high);
-    box->setDecimals(decimals);
-    box->setValue(value);
-    box->setSuffix(suffix);
-    box->setAlignment(Qt::AlignRight);
-    return box;
 }
 
 QString FolderOf(const std::filesystem::path& folder)
@@ -154,83 +137,9 @@ void TCycleDialog::createPhaseTable()
 
 void TCycleDialog::createSettings()
 {
-    auto* box = new QGroupBox(tr("Settings"), this);
-    auto* form = new QFormLayout(box);
-
-    otherInlet_ = new QComboBox(box);
-    otherInlet_->addItem(tr("the case's own device"));
-    otherInlet_->addItem(tr("pipe"));
-    otherInlet_->addItem(tr("slot"));
-    otherSize_ = NumberBox(box, 0.001, 100, 3, 0.1, tr(" m"));
-    otherWidth_ = NumberBox(box, 0.001, 100, 3, 0.5, tr(" m"));
-    otherSize_->setToolTip(tr("pipe: its diameter; slot: its height"));
-    otherWidth_->setToolTip(tr("the slot's width"));
-    auto* inletRow = new QHBoxLayout;
-    inletRow->addWidget(otherInlet_, 1);
-    inletRow->addWidget(otherSize_);
-    inletRow->addWidget(otherWidth_);
-    const auto showSizes = [this] {
-        otherSize_->setVisible(otherInlet_->currentIndex() > 0);
-        otherWidth_->setVisible(otherInlet_->currentIndex() == 2);
-    };
-    connect(otherInlet_, &QComboBox::currentIndexChanged, this, showSizes);
-    showSizes();
-    form->addRow(tr("Inlet at the other end"), inletRow);
-
-    uValue_ = NumberBox(box, 0, 1000, 3, 0, tr(" W/(m²K)"));
-    uValue_->setToolTip(tr("heat loss of wall, lid and floor; 0: no loss"));
-    form->addRow(tr("U-value"), uValue_);
-    ambient_ = NumberBox(box, -50, 100, 1, 20, tr(" °C"));
-    form->addRow(tr("Ambient temperature"), ambient_);
-
-    startFile_ = new QLineEdit(box);
-    startFile_->setPlaceholderText(tr("uniform at the case's initial temperature"));
-    startFile_->setToolTip(tr("a profile in the format the fit reads (a measurement, or a cycle's profile table): its latest row"));
-    auto* browse = new QPushButton(tr("Choose…"), box);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, tr("Start from a profile"), QString::fromStdString(caseFolder_().string()),
-                                                          tr("CSV (*.csv);;All files (*)"));
-        if (!file.isEmpty()) startFile_->setText(file);
-    });
-    auto* startRow = new QHBoxLayout;
-    startRow->addWidget(startFile_, 1);
-    startRow->addWidget(browse);
-    form->addRow(tr("Start"), startRow);
-
-    forDays_ = new QRadioButton(tr("Days"), box);
-    untilPeriodic_ = new QRadioButton(tr("Until periodic"), box);
-    auto* repetition = new QButtonGroup(box);
-    repetition->addButton(forDays_);
-    repetition->addButton(untilPeriodic_);
-    forDays_->setChecked(true);
-    days_ = new QSpinBox(box);
-    days_->setRange(1, 100000);
-    days_->setValue(1);
-    periodicK_ = NumberBox(box, 0.001, 100, 3, 0.01, tr(" K"));
-    periodicK_->setToolTip(tr("stop once a day's end profile changes by less than this at every node"));
-    periodicDays_ = new QSpinBox(box);
-    periodicDays_->setRange(1, 100000);
-    periodicDays_->setValue(kPeriodicDaysLimit);
-    periodicDays_->setPrefix(tr("at most "));
-    periodicDays_->setSuffix(tr(" days"));
-    auto* daysRow = new QHBoxLayout;
-    daysRow->addWidget(forDays_);
-    daysRow->addWidget(days_);
-    daysRow->addStretch(1);
-    auto* periodicRow = new QHBoxLayout;
-    periodicRow->addWidget(untilPeriodic_);
-    periodicRow->addWidget(periodicK_);
-    periodicRow->addWidget(periodicDays_);
-    form->addRow(tr("Repeat"), daysRow);
-    form->addRow(QString(), periodicRow);
-    every_ = NumberBox(box, 0.01, 24, 2, 0.25, tr(" h"));
-    every_->setToolTip(tr("hours between the rows of the profile and outlet tables, besides each phase's start and end"));
-    form->addRow(tr("Rows every"), every_);
-
-    settingWidgets_ << otherInlet_ << otherSize_ << otherWidth_ << uValue_ << ambient_ << startFile_ << browse << forDays_
-                    << untilPeriodic_ << days_ << periodicK_ << periodicDays_ << every_;
-    auto* columns = static_cast<QHBoxLayout*>(layout());
-    static_cast<QVBoxLayout*>(columns->itemAt(0)->layout())->addWidget(box);
+    settings_ = new TCycleSettingsBox(caseFolder_, this);
+    settingWidgets_ << settings_;
+    static_cast<QVBoxLayout*>(static_cast<QHBoxLayout*>(layout())->itemAt(0)->layout())->addWidget(settings_);
 }
 
 void TCycleDialog::createRunControls()
@@ -373,27 +282,7 @@ void TCycleDialog::showScheduleCheck()
     saveButtons_[0]->setEnabled(usable);
 }
 
-TCycleSettings TCycleDialog::Settings() const
-{
-    TCycleSettings settings;
-    if (otherInlet_->currentIndex() > 0) {
-        TInletDevice device;
-        device.InletType = otherInlet_->currentIndex() == 1 ? 0 : 1;
-        device.InletSize = static_cast<float>(otherSize_->value());
-        device.WeirWidth = device.InletType == 1 ? static_cast<float>(otherWidth_->value()) : 0.0f;
-        settings.OtherInlet = device;
-    }
-    settings.UValueWPerM2K = uValue_->value();
-    settings.AmbientDegC = ambient_->value();
-    settings.EveryHours = every_->value();
-    if (untilPeriodic_->isChecked()) {
-        settings.UntilPeriodicK = periodicK_->value();
-        settings.Days = periodicDays_->value();
-    } else {
-        settings.Days = days_->value();
-    }
-    return settings;
-}
+TCycleSettings TCycleDialog::Settings() const { return settings_->Settings(); }
 
 bool TCycleDialog::prepare(TCycleCase& cycleCase, TSchedule& schedule, TCycleSettings& settings)
 {
@@ -418,7 +307,7 @@ bool TCycleDialog::prepare(TCycleCase& cycleCase, TSchedule& schedule, TCycleSet
         outcome_->setText(tr("The case in %1 cannot carry a cycle: %2").arg(FolderOf(folder), QString::fromStdString(error.Message())));
         return false;
     }
-    const QString start = startFile_->text().trimmed();
+    const QString start = settings_->StartFile();
     if (!start.isEmpty()) {
         try {
             settings.Start = StartProfileOf(ReadMeasurementFile(start.toStdString()), cycleCase.Shape.DepthM);

@@ -15,19 +15,15 @@
 #include <QTimer>
 
 #include "app/cycle_runner.h"
+#include "app/cycle_settings_box.h"
 #include "cycle/cycle_outputs.h"
 #include "cycle/cycle_settings.h"
 #include "plots/cycle_report_page.h"
 
-class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTableView;
 class TCyclePlotView;
 class TPhaseTableModel;
@@ -48,13 +44,7 @@ public:
     QPushButton* UpButton() const { return upButton_; }
     QPushButton* DownButton() const { return downButton_; }
     QLabel* ScheduleCheck() const { return scheduleCheck_; }
-    QComboBox* OtherInletBox() const { return otherInlet_; }
-    QDoubleSpinBox* UValueBox() const { return uValue_; }
-    QDoubleSpinBox* AmbientBox() const { return ambient_; }
-    QSpinBox* DaysBox() const { return days_; }
-    QRadioButton* UntilPeriodicButton() const { return untilPeriodic_; }
-    QDoubleSpinBox* PeriodicBox() const { return periodicK_; }
-    QDoubleSpinBox* EveryBox() const { return every_; }
+    TCycleSettingsBox* SettingsBox() const { return settings_; }
     QPushButton* RunButton() const { return runButton_; }
     QPushButton* StopButton() const { return stopButton_; }
     QProgressBar* Progress() const { return progress_; }
@@ -65,7 +55,7 @@ public:
     QPushButton* SavePlotButton() const { return saveButtons_[3]; }
     bool IsRunning() const { return runner_->IsRunning(); }
 
-    // The settings as the controls give them (no start profile: Run reads that file).
+    // The settings as the boxes give them (no start profile: Run reads that file).
     TCycleSettings Settings() const;
 
     // The exports behind the save buttons, without their dialogs. True when written; a failure is
@@ -121,18 +111,7 @@ private:
     QPushButton* downButton_ = nullptr;
     QPushButton* openButton_ = nullptr;
     QLabel* scheduleCheck_ = nullptr;
-    QComboBox* otherInlet_ = nullptr;
-    QDoubleSpinBox* otherSize_ = nullptr;
-    QDoubleSpinBox* otherWidth_ = nullptr;
-    QDoubleSpinBox* uValue_ = nullptr;
-    QDoubleSpinBox* ambient_ = nullptr;
-    QLineEdit* startFile_ = nullptr;
-    QRadioButton* forDays_ = nullptr;
-    QRadioButton* untilPeriodic_ = nullptr;
-    QSpinBox* days_ = nullptr;
-    QDoubleSpinBox* periodicK_ = nullptr;
-    QSpinBox* periodicDays_ = nullptr;
-    QDoubleSpinBox* every_ = nullptr;
+    TCycleSettingsBox* settings_ = nullptr;
     QList<QWidget*> settingWidgets_;  // rest while a cycle runs
     QPushButton* runButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;

@@ -1045,349 +1045,207 @@
 <context>
     <name>TCycleDialog</name>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="82"/>
+        <location filename="../app/cycle_dialog.cpp" line="65"/>
         <source>Operating cycle</source>
         <translation>運転サイクル</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="107"/>
+        <location filename="../app/cycle_dialog.cpp" line="90"/>
         <source>Phases of one day</source>
         <translation>1 日のフェーズ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="121"/>
+        <location filename="../app/cycle_dialog.cpp" line="104"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="122"/>
+        <location filename="../app/cycle_dialog.cpp" line="105"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="123"/>
+        <location filename="../app/cycle_dialog.cpp" line="106"/>
         <source>Up</source>
         <translation>上へ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="124"/>
+        <location filename="../app/cycle_dialog.cpp" line="107"/>
         <source>Down</source>
         <translation>下へ</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="125"/>
+        <location filename="../app/cycle_dialog.cpp" line="108"/>
         <source>Open…</source>
         <translation>開く…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="132"/>
+        <location filename="../app/cycle_dialog.cpp" line="115"/>
         <source>Open a schedule</source>
         <translation>スケジュールを開く</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="132"/>
-        <location filename="../app/cycle_dialog.cpp" line="192"/>
+        <location filename="../app/cycle_dialog.cpp" line="115"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="157"/>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="161"/>
-        <source>the case&apos;s own device</source>
-        <translation>ケースと同じ流入口</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="162"/>
-        <source>pipe</source>
-        <translation>円管</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="163"/>
-        <source>slot</source>
-        <translation>スロット・せき</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="164"/>
-        <location filename="../app/cycle_dialog.cpp" line="165"/>
-        <source> m</source>
-        <translation> m</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="166"/>
-        <source>pipe: its diameter; slot: its height</source>
-        <translation>円管: 直径、スロット・せき: 高さ</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="167"/>
-        <source>the slot&apos;s width</source>
-        <translation>せき幅</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="178"/>
-        <source>Inlet at the other end</source>
-        <translation>反対側の流入口</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="180"/>
-        <source> W/(m²K)</source>
-        <translation> W/(m²K)</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="181"/>
-        <source>heat loss of wall, lid and floor; 0: no loss</source>
-        <translation>壁、蓋、底の熱貫流率。0 で熱損失なし</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="182"/>
-        <source>U-value</source>
-        <translation>熱貫流率</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="183"/>
-        <source> °C</source>
-        <translation> °C</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="184"/>
-        <source>Ambient temperature</source>
-        <translation>周囲温度</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="187"/>
-        <source>uniform at the case&apos;s initial temperature</source>
-        <translation>槽内初期温度で一様</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="188"/>
-        <source>a profile in the format the fit reads (a measurement, or a cycle&apos;s profile table): its latest row</source>
-        <translation>実測に合わせるで読むのと同じ形式の温度分布 (実測値、または運転サイクルの温度分布表) の最後の行</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="189"/>
-        <source>Choose…</source>
-        <translation>選択…</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="191"/>
-        <source>Start from a profile</source>
-        <translation>開始時の温度分布</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="198"/>
-        <source>Start</source>
-        <translation>開始時</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="200"/>
-        <source>Days</source>
-        <translation>日数</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="201"/>
-        <source>Until periodic</source>
-        <translation>周期定常まで</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="209"/>
-        <source> K</source>
-        <translation> K</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="210"/>
-        <source>stop once a day&apos;s end profile changes by less than this at every node</source>
-        <translation>1 日の終わりの温度分布の変化がすべての節点でこの値未満になったら終了</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="214"/>
-        <source>at most </source>
-        <translation>最大 </translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="215"/>
-        <source> days</source>
-        <translation> 日</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="224"/>
-        <source>Repeat</source>
-        <translation>繰り返し</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="226"/>
-        <source> h</source>
-        <translation> h</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="227"/>
-        <source>hours between the rows of the profile and outlet tables, besides each phase&apos;s start and end</source>
-        <translation>温度分布表と出口温度表の行の間隔 (各フェーズの開始と終了の行は別に入ります)</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="228"/>
-        <source>Rows every</source>
-        <translation>行の間隔</translation>
-    </message>
-    <message>
-        <location filename="../app/cycle_dialog.cpp" line="238"/>
+        <location filename="../app/cycle_dialog.cpp" line="147"/>
         <source>Run</source>
         <translation>実行</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="240"/>
+        <location filename="../app/cycle_dialog.cpp" line="149"/>
         <source>Stop</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="267"/>
+        <location filename="../app/cycle_dialog.cpp" line="176"/>
         <source>What `thermocline cycle` prints for the same cycle: per phase and per day the heat in, out, usable and lost, the heat stored and the heat balance&apos;s residual</source>
         <translation>同じサイクルで `thermocline cycle` が出力する行: フェーズごと、日ごとの流入熱量、流出熱量、利用可能熱量、熱損失、蓄熱量と熱収支の残差</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="281"/>
+        <location filename="../app/cycle_dialog.cpp" line="190"/>
         <source>Save schedule…</source>
         <translation>スケジュールを保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="281"/>
+        <location filename="../app/cycle_dialog.cpp" line="190"/>
         <source>Save profile CSV…</source>
         <translation>温度分布をCSVで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="282"/>
+        <location filename="../app/cycle_dialog.cpp" line="191"/>
         <source>Save outlet CSV…</source>
         <translation>出口温度をCSVで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="282"/>
+        <location filename="../app/cycle_dialog.cpp" line="191"/>
         <source>Save plots as PNG…</source>
         <translation>グラフをPNGで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="283"/>
+        <location filename="../app/cycle_dialog.cpp" line="192"/>
         <source>Save plots as SVG…</source>
         <translation>グラフをSVGで保存…</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="285"/>
+        <location filename="../app/cycle_dialog.cpp" line="194"/>
         <source>Save the schedule</source>
         <translation>スケジュールの保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="285"/>
-        <location filename="../app/cycle_dialog.cpp" line="288"/>
-        <location filename="../app/cycle_dialog.cpp" line="291"/>
+        <location filename="../app/cycle_dialog.cpp" line="194"/>
+        <location filename="../app/cycle_dialog.cpp" line="197"/>
+        <location filename="../app/cycle_dialog.cpp" line="200"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="288"/>
+        <location filename="../app/cycle_dialog.cpp" line="197"/>
         <source>Save the profile table</source>
         <translation>温度分布表の保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="291"/>
+        <location filename="../app/cycle_dialog.cpp" line="200"/>
         <source>Save the outlet table</source>
         <translation>出口温度表の保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="294"/>
-        <location filename="../app/cycle_dialog.cpp" line="297"/>
+        <location filename="../app/cycle_dialog.cpp" line="203"/>
+        <location filename="../app/cycle_dialog.cpp" line="206"/>
         <source>Save the cycle&apos;s plots</source>
         <translation>運転サイクルのグラフの保存</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="294"/>
+        <location filename="../app/cycle_dialog.cpp" line="203"/>
         <source>PNG image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="297"/>
+        <location filename="../app/cycle_dialog.cpp" line="206"/>
         <source>SVG image (*.svg)</source>
         <translation>SVG 画像 (*.svg)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="299"/>
+        <location filename="../app/cycle_dialog.cpp" line="208"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="368"/>
+        <location filename="../app/cycle_dialog.cpp" line="277"/>
         <source>No phase: add one.</source>
         <translation>フェーズがありません。追加してください。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="369"/>
+        <location filename="../app/cycle_dialog.cpp" line="278"/>
         <source>%n row(s) to correct, as said beside them.</source>
         <translation>
             <numerusform>%n 行を直してください (理由は各行の横にあります)。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="412"/>
-        <location filename="../app/cycle_dialog.cpp" line="415"/>
-        <location filename="../app/cycle_dialog.cpp" line="418"/>
+        <location filename="../app/cycle_dialog.cpp" line="301"/>
+        <location filename="../app/cycle_dialog.cpp" line="304"/>
+        <location filename="../app/cycle_dialog.cpp" line="307"/>
         <source>The case in %1 cannot carry a cycle: %2</source>
         <translation>%1 のケースでは運転サイクルを計算できません: %2</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="426"/>
-        <location filename="../app/cycle_dialog.cpp" line="429"/>
+        <location filename="../app/cycle_dialog.cpp" line="315"/>
+        <location filename="../app/cycle_dialog.cpp" line="318"/>
         <source>The start profile cannot be used: %1: %2</source>
         <translation>開始時の温度分布は使えません: %1: %2</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="481"/>
+        <location filename="../app/cycle_dialog.cpp" line="370"/>
         <source>day %1 (at most %2)</source>
         <translation>%1 日目 (最大 %2 日)</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="482"/>
+        <location filename="../app/cycle_dialog.cpp" line="371"/>
         <source>day %1 of %2</source>
         <translation>%1 / %2 日目</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="483"/>
+        <location filename="../app/cycle_dialog.cpp" line="372"/>
         <source>, %1 h</source>
         <translation>、%1 h</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="506"/>
+        <location filename="../app/cycle_dialog.cpp" line="395"/>
         <source>The cycle ended with a fault: %1</source>
         <translation>運転サイクルはエラーで終わりました: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="508"/>
+        <location filename="../app/cycle_dialog.cpp" line="397"/>
         <source>Stopped after %n whole day(s): what was drawn is kept; the tables are saved only from a cycle that went through.</source>
         <translation>
             <numerusform>%n 日を終えたところで中止しました。描いたグラフは残ります。温度分布表と出口温度表は最後まで計算したサイクルだけ保存できます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="519"/>
+        <location filename="../app/cycle_dialog.cpp" line="408"/>
         <source>Done: %n day(s) in %1, not yet periodic.</source>
         <translation>
             <numerusform>完了: %n 日 (%1)。まだ周期定常ではありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/cycle_dialog.cpp" line="520"/>
+        <location filename="../app/cycle_dialog.cpp" line="409"/>
         <source>Done: %n day(s) in %1.</source>
         <translation>
             <numerusform>完了: %n 日 (%1)。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="553"/>
+        <location filename="../app/cycle_dialog.cpp" line="442"/>
         <source>%1 cannot be used: %2</source>
         <translation>%1 は使えません: %2</translation>
     </message>
     <message>
-        <location filename="../app/cycle_dialog.cpp" line="561"/>
-        <location filename="../app/cycle_dialog.cpp" line="578"/>
+        <location filename="../app/cycle_dialog.cpp" line="450"/>
+        <location filename="../app/cycle_dialog.cpp" line="467"/>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
     </message>
@@ -1395,50 +1253,50 @@
 <context>
     <name>TCyclePlot</name>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="190"/>
-        <location filename="../plots/cycle_plots.cpp" line="268"/>
+        <location filename="../plots/cycle_plots.cpp" line="194"/>
+        <location filename="../plots/cycle_plots.cpp" line="272"/>
         <source>time [h]</source>
         <translation>時間 [h]</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="192"/>
-        <location filename="../plots/cycle_plots.cpp" line="242"/>
+        <location filename="../plots/cycle_plots.cpp" line="196"/>
+        <location filename="../plots/cycle_plots.cpp" line="246"/>
         <source>temperature [°C]</source>
         <translation>温度 [°C]</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="199"/>
+        <location filename="../plots/cycle_plots.cpp" line="203"/>
         <source>supply limit %1 °C</source>
         <translation>送水限界温度 %1 °C</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="220"/>
+        <location filename="../plots/cycle_plots.cpp" line="224"/>
         <source>outlet</source>
         <translation>出口温度</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="244"/>
-        <location filename="../plots/cycle_plots.cpp" line="270"/>
+        <location filename="../plots/cycle_plots.cpp" line="248"/>
+        <location filename="../plots/cycle_plots.cpp" line="274"/>
         <source>height above the floor [m]</source>
         <translation>槽底からの高さ [m]</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="341"/>
+        <location filename="../plots/cycle_plots.cpp" line="345"/>
         <source>°C</source>
         <translation>°C</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="356"/>
+        <location filename="../plots/cycle_plots.cpp" line="360"/>
         <source>Outlet temperature over the cycle</source>
         <translation>出口温度の推移</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="357"/>
+        <location filename="../plots/cycle_plots.cpp" line="361"/>
         <source>Profile at the end of each phase</source>
         <translation>各フェーズ終了時の温度分布</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_plots.cpp" line="358"/>
+        <location filename="../plots/cycle_plots.cpp" line="362"/>
         <source>Temperature over height and time</source>
         <translation>高さと時間ごとの温度</translation>
     </message>
@@ -1446,109 +1304,258 @@
 <context>
     <name>TCycleReportPage</name>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="59"/>
+        <location filename="../plots/cycle_report_page.cpp" line="60"/>
         <source>Operating cycle</source>
         <translation>運転サイクル</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="63"/>
+        <location filename="../plots/cycle_report_page.cpp" line="64"/>
         <source>until periodic within %1 K, %2 day(s) run</source>
         <translation>%1 K 以内で周期定常になるまで、%2 日計算</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="64"/>
+        <location filename="../plots/cycle_report_page.cpp" line="65"/>
         <source>%1 day(s)</source>
         <translation>%1 日</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="66"/>
+        <location filename="../plots/cycle_report_page.cpp" line="67"/>
         <source>Case: %1. Losses: U = %2 W/(m²K) at %3 °C; %4; a full charge is %5 kWh.</source>
         <translation>ケース: %1。熱損失: 熱貫流率 %2 W/(m²K)、周囲温度 %3 °C。%4。満蓄熱は %5 kWh。</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="76"/>
+        <location filename="../plots/cycle_report_page.cpp" line="77"/>
         <source>Schedule of one day</source>
         <translation>1 日のスケジュール</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="80"/>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
         <source>phase</source>
         <translation>フェーズ</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="80"/>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
         <source>direction</source>
         <translation>運転</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="80"/>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
         <source>hours</source>
         <translation>時間 h</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="80"/>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
         <source>flow m³/h</source>
         <translation>流量 m³/h</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="80"/>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
         <source>inlet °C</source>
         <translation>入力温度 °C</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="95"/>
+        <location filename="../plots/cycle_report_page.cpp" line="96"/>
         <source>Phases (kWh)</source>
         <translation>フェーズごとの熱量 (kWh)</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>day, phase</source>
         <translation>日、フェーズ</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>in</source>
         <translation>流入</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>out</source>
         <translation>流出</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>usable</source>
         <translation>利用可能</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>losses</source>
         <translation>熱損失</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>stored</source>
         <translation>蓄熱量</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>residual</source>
         <translation>残差</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="100"/>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
         <source>outlet °C</source>
         <translation>出口温度 °C</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <location filename="../plots/cycle_report_page.cpp" line="102"/>
         <source>verdict</source>
         <translation>判定</translation>
     </message>
     <message>
-        <location filename="../plots/cycle_report_page.cpp" line="123"/>
+        <location filename="../plots/cycle_report_page.cpp" line="124"/>
         <source>(the days between the first and the last are left out)</source>
         <translation>(最初の日と最後の日の間は省略)</translation>
+    </message>
+</context>
+<context>
+    <name>TCycleSettingsBox</name>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="33"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="45"/>
+        <source>the case&apos;s own device</source>
+        <translation>ケースと同じ流入口</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="46"/>
+        <source>pipe</source>
+        <translation>円管</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="47"/>
+        <source>slot</source>
+        <translation>スロット・せき</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="48"/>
+        <location filename="../app/cycle_settings_box.cpp" line="49"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="50"/>
+        <source>pipe: its diameter; slot: its height</source>
+        <translation>円管: 直径、スロット・せき: 高さ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="51"/>
+        <source>the slot&apos;s width</source>
+        <translation>せき幅</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="62"/>
+        <source>Inlet at the other end</source>
+        <translation>反対側の流入口</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="67"/>
+        <source> W/(m²K)</source>
+        <translation> W/(m²K)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="68"/>
+        <source>heat loss of wall, lid and floor; 0: no loss</source>
+        <translation>壁、蓋、底の熱貫流率。0 で熱損失なし</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="69"/>
+        <source> °C</source>
+        <translation> °C</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="71"/>
+        <source>U-value</source>
+        <translation>熱貫流率</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="72"/>
+        <source>Ambient temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="78"/>
+        <source>uniform at the case&apos;s initial temperature</source>
+        <translation>槽内初期温度で一様</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="79"/>
+        <source>a profile in the format the fit reads (a measurement, or a cycle&apos;s profile table): its latest row</source>
+        <translation>実測に合わせるで読むのと同じ形式の温度分布 (実測値、または運転サイクルの温度分布表) の最後の行</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="80"/>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="82"/>
+        <source>Start from a profile</source>
+        <translation>開始時の温度分布</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="83"/>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="89"/>
+        <source>Start</source>
+        <translation>開始時</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="94"/>
+        <source>Days</source>
+        <translation>日数</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="95"/>
+        <source>Until periodic</source>
+        <translation>周期定常まで</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="103"/>
+        <source> K</source>
+        <translation> K</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="104"/>
+        <source>stop once a day&apos;s end profile changes by less than this at every node</source>
+        <translation>1 日の終わりの温度分布の変化がすべての節点でこの値未満になったら終了</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="108"/>
+        <source>at most </source>
+        <translation>最大 </translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="109"/>
+        <source> days</source>
+        <translation> 日</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="118"/>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="119"/>
+        <source>hours between the rows of the profile and outlet tables, besides each phase&apos;s start and end</source>
+        <translation>温度分布表と出口温度表の行の間隔 (各フェーズの開始と終了の行は別に入ります)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="121"/>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="123"/>
+        <source>Rows every</source>
+        <translation>行の間隔</translation>
     </message>
 </context>
 <context>

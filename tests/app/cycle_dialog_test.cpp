@@ -21,6 +21,7 @@
 
 #include "app/cycle_dialog.h"
 #include "app/cycle_plot_view.h"
+#include "app/cycle_settings_box.h"
 #include "app/main_window.h"
 #include "app/phase_table_model.h"
 #include "cycle/cycle_outputs.h"
@@ -219,9 +220,9 @@ TEST_F(CycleDialogTest, RunsInTheBackgroundAndSavesTheEnginesTables)
 {
     const TTankParameters tank = ExampleTsDatTank(100, 600);
     auto dialog = OpenOn(tank);
-    dialog->UValueBox()->setValue(0.5);
-    dialog->DaysBox()->setValue(2);
-    dialog->EveryBox()->setValue(1);
+    dialog->SettingsBox()->UValueBox()->setValue(0.5);
+    dialog->SettingsBox()->DaysBox()->setValue(2);
+    dialog->SettingsBox()->EveryBox()->setValue(1);
     EXPECT_FALSE(dialog->SaveProfileButton()->isEnabled()) << "nothing to save before a cycle";
     QSignalSpy ended(dialog.get(), &TCycleDialog::cycleEnded);
     QTest::mouseClick(dialog->RunButton(), Qt::LeftButton);
@@ -263,12 +264,12 @@ TEST_F(CycleDialogTest, RunsInTheBackgroundAndSavesTheEnginesTables)
 TEST_F(CycleDialogTest, StopKeepsWhatWasDrawn)
 {
     auto dialog = OpenOn(ExampleTsDatTank(1000, 6000));
-    dialog->DaysBox()->setValue(365);
+    dialog->SettingsBox()->DaysBox()->setValue(365);
     QSignalSpy ended(dialog.get(), &TCycleDialog::cycleEnded);
     dialog->Run();
     ASSERT_TRUE(dialog->IsRunning());
     EXPECT_TRUE(dialog->StopButton()->isEnabled());
-    EXPECT_FALSE(dialog->UValueBox()->isEnabled()) << "the settings rest while the cycle runs";
+    EXPECT_FALSE(dialog->SettingsBox()->UValueBox()->isEnabled()) << "the settings rest while the cycle runs";
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->PlotView()->Record().FieldHours.size() >= 3; }, kCycleWaitMs));
     QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
     ASSERT_TRUE(!ended.isEmpty() || ended.wait(kCycleWaitMs));
@@ -281,7 +282,7 @@ TEST_F(CycleDialogTest, StopKeepsWhatWasDrawn)
     EXPECT_TRUE(Read("profile.csv").empty());
     EXPECT_TRUE(dialog->SavePlotButton()->isEnabled());
     EXPECT_TRUE(dialog->SavePlot(File("stopped.svg")));
-    EXPECT_TRUE(dialog->UValueBox()->isEnabled());
+    EXPECT_TRUE(dialog->SettingsBox()->UValueBox()->isEnabled());
 }
 
 // A case that cannot carry a cycle is named with why, and nothing runs.
