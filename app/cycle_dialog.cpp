@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -99,6 +100,12 @@ void TCycleDialog::createPhaseTable()
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setMinimumWidth(620);
+    // A pale selection: the marked cell and the red refusal beside it stay readable on the row
+    // being edited.
+    QPalette pale = table_->palette();
+    pale.setColor(QPalette::Highlight, QColor(204, 228, 247));
+    pale.setColor(QPalette::HighlightedText, Qt::black);
+    table_->setPalette(pale);
     connect(phases_, &TPhaseTableModel::phasesChanged, this, &TCycleDialog::showScheduleCheck);
 
     addButton_ = new QPushButton(tr("Add"), box);
