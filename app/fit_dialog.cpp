@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kProgressSteps = 1000;
+constexpr int kFitProgressSteps = 1000;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void TFitDialog::createWidgets()
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     progress_ = new QProgressBar(this);
-    progress_->setRange(0, kProgressSteps);
+    progress_->setRange(0, kFitProgressSteps);
     cancelButton_ = new QPushButton(tr("Abort"), this);
     connect(cancelButton_, &QPushButton::clicked, this, &TFitDialog::cancel);
     auto* progressRow = new QHBoxLayout;
@@ -87,7 +87,7 @@ void TFitDialog::startFit(const QString& measurementFile, const QString& caseFol
     worker_ = std::jthread([this, measured, folder](std::stop_token stop) {
         const auto progress = [this](double fraction) {
             QMetaObject::invokeMethod(
-                this, [this, fraction] { progress_->setValue(static_cast<int>(fraction * kProgressSteps)); },
+                this, [this, fraction] { progress_->setValue(static_cast<int>(fraction * kFitProgressSteps)); },
                 Qt::QueuedConnection);
         };
         try {
@@ -105,7 +105,7 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
 {
     running_ = false;
     cancelButton_->setEnabled(false);
-    progress_->setValue(kProgressSteps);
+    progress_->setValue(kFitProgressSteps);
     const TDiffusivityFit& fit = run->Fit;
     editText_ = QString::fromStdString(DiffusivityAsEdit(fit.Fit.Diffusivity));
     QString summary = tr("Fitted diffusivity %1 m²/h (95 % interval %2 … %3), RMSE %4 °C over %5 readings.")

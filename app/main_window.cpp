@@ -22,6 +22,7 @@
 #include "app/diagnostics_indicator.h"
 #include "app/run_history_dock.h"
 #include "app/study_dialog.h"
+#include "app/cycle_dialog.h"
 #include "app/fit_dialog.h"
 #include "wording/input_help.h"
 #include "app/manual.h"
@@ -153,6 +154,8 @@ void TMainWindow::createActions()
     connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
     fitAction_ = new QAction(tr("&Match a measurement…"), this);
     connect(fitAction_, &QAction::triggered, this, &TMainWindow::fitToMeasurement);
+    cycleAction_ = new QAction(tr("Operating cycle…"), this);
+    connect(cycleAction_, &QAction::triggered, this, &TMainWindow::openCycle);
 
     manualAction_ = new QAction(tr("&Manual"), this);
     manualAction_->setShortcut(QKeySequence::HelpContents);
@@ -182,6 +185,7 @@ void TMainWindow::createMenus()
     run->addSeparator();
     run->addAction(studyAction_);
     run->addAction(fitAction_);
+    run->addAction(cycleAction_);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     historyAction_ = new QAction(tr("&History"), this);
     historyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -382,6 +386,7 @@ void TMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!controller_.IsRunning()) {
         if (study_ != nullptr) study_->close();  // stops its study; the program ends with the window
+        if (cycle_ != nullptr) cycle_->close();
         event->accept();
         return;
     }
@@ -401,6 +406,22 @@ void TMainWindow::fitToMeasurement()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &TFitDialog::DiffusivityChosen, this, [this](const QString& text) { form_->Edit12->SetText(text.toStdString()); });
     dialog->open();
+}
+
+// The cycle runs the case of the working folder as `thermocline cycle` there would: its ts.dat,
+// read again at every start of a cycle. A report made after one that went through shows it on a
+// second page.
+void TMainWindow::openCycle()
+{
+    if (cycle_ == nullptr) {
+        cycle_ = new TCycleDialog([this] { return form_->Folder(); }, this);
+        connect(cycle_, &TCycleDialog::cycleEnded, this, [this] {
+            if (std::optional<TCycleReport> cycle = cycle_->Report()) lastCycle_ = std::move(cycle);
+        });
+    }
+    cycle_->show();
+    cycle_->raise();
+    cycle_->activateWindow();
 }
 
 // The status bar says what the error report could not: which edit, which value, what it takes;

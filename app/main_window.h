@@ -15,6 +15,7 @@
 #include "app/form1.h"
 #include "app/run_controller.h"
 #include "history/run_history.h"
+#include "plots/cycle_report_page.h"
 #include "model/finished_run.h"
 
 class QAction;
@@ -24,6 +25,7 @@ class QSettings;
 class TRunHistoryDock;
 class TDiagnosticsIndicator;
 class TStudyDialog;
+class TCycleDialog;
 class QLabel;
 class QPushButton;
 
@@ -47,6 +49,9 @@ public:
     QAction* StudyAction() { return studyAction_; }
     // The study dialog, opened by 計算 → パラメータスタディ…; null before that.
     TStudyDialog* Study() { return study_; }
+    QAction* CycleAction() { return cycleAction_; }
+    // The operating cycle's dialog, opened by 計算 → 運転サイクル…; null before that.
+    TCycleDialog* Cycle() { return cycle_; }
 
     // The exports behind the menus, without their dialogs. Each writes the whole file or leaves
     // the old one as it was; a failure goes to the error report. True when written.
@@ -118,6 +123,7 @@ private:
     void note(const QString& text);
     bool ask(const QString& question);
     void fitToMeasurement();
+    void openCycle();
     QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter, const QString& suffix);
     void reportSaveFailure(const QString& file);
     // The window's one way to put a problem before the user that is no run's error report: the
@@ -141,6 +147,7 @@ private:
     QAction* fitAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* studyAction_ = nullptr;
+    QAction* cycleAction_ = nullptr;
     QAction* manualAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QDialog* manual_ = nullptr;
@@ -157,6 +164,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
     TDiagnosticsIndicator* diagnostics_ = nullptr;
     TStudyDialog* study_ = nullptr;
+    TCycleDialog* cycle_ = nullptr;
     bool studyRunning_ = false;
     QTimer progressTimer_;
     QString saveFolder_;
@@ -165,4 +173,6 @@ private:
     // rest while the window shows a run that did not.
     std::optional<THistoryEntry> lastFinished_;
     bool closeAfterRun_ = false;
+    // The last operating cycle that went through: the report's second page.
+    std::optional<TCycleReport> lastCycle_;
 };

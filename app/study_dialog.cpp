@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr int kProgressSteps = 1000;
+constexpr int kStudyProgressSteps = 1000;
 constexpr int kPlotRefreshMs = 250;
 
-QString Clock(std::chrono::steady_clock::duration span)
+QString StudyClock(std::chrono::steady_clock::duration span)
 {
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -108,7 +108,7 @@ void TStudyDialog::createRunControls()
     connect(runButton_, &QPushButton::clicked, this, &TStudyDialog::Run);
     connect(stopButton_, &QPushButton::clicked, this, &TStudyDialog::Stop);
     progress_ = new QProgressBar(this);
-    progress_->setRange(0, kProgressSteps);
+    progress_->setRange(0, kStudyProgressSteps);
     progress_->setValue(0);
     progress_->setTextVisible(false);
     timeLeft_ = new QLabel(this);
@@ -258,11 +258,11 @@ void TStudyDialog::showProgress()
 {
     const std::int64_t cases = grid_ ? grid_->CaseCount() : 0;
     if (cases <= 0) return;
-    progress_->setValue(static_cast<int>(rowsShown_ * kProgressSteps / cases));
+    progress_->setValue(static_cast<int>(rowsShown_ * kStudyProgressSteps / cases));
     const auto elapsed = std::chrono::steady_clock::now() - started_;
     QString text = tr("%1 of %2 cases").arg(rowsShown_).arg(cases);
     if (IsRunning() && rowsShown_ > 0)
-        text += tr(", %1 left").arg(Clock(elapsed * (cases - rowsShown_) / rowsShown_));
+        text += tr(", %1 left").arg(StudyClock(elapsed * (cases - rowsShown_) / rowsShown_));
     timeLeft_->setText(text);
 }
 
@@ -272,7 +272,7 @@ void TStudyDialog::showEnd(qint64 rows, bool stopped, const QString& fault)
     plotView_->update();
     setRunning(false);
     showProgress();
-    const QString took = Clock(std::chrono::steady_clock::now() - started_);
+    const QString took = StudyClock(std::chrono::steady_clock::now() - started_);
     if (!fault.isEmpty())
         outcome_->setText(tr("The study ended with a fault after %1 cases: %2").arg(rows).arg(fault));
     else if (stopped)

@@ -46,7 +46,7 @@ bool TMainWindow::SaveResultsCsv(const QString& file)
 
 bool TMainWindow::SaveReportPdf(const QString& file)
 {
-    if (!lastFinished_ || !WriteReportPdf(*lastFinished_, file.toStdString())) {
+    if (!lastFinished_ || !WriteReportPdf(*lastFinished_, file.toStdString(), lastCycle_ ? &*lastCycle_ : nullptr)) {
         reportSaveFailure(file);
         return false;
     }
@@ -106,7 +106,7 @@ void TMainWindow::printReport()
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintReport(*lastFinished_, printer);
+    PrintReport(*lastFinished_, printer, lastCycle_ ? &*lastCycle_ : nullptr);
     note(tr("Report of run %1 sent to the printer").arg(lastFinished_->Number));
 }
 

@@ -12,12 +12,14 @@
 #include "cli/headless_process.h"
 #include "cli/stop_request.h"
 #include "cycle/cycle_outputs.h"
+#include "cycle/cycle_record.h"
 #include "cycle/cycle_run.h"
 #include "cycle/schedule_csv.h"
 #include "cycle/start_profile.h"
 #include "files/atomic_text_file.h"
 #include "fit/diffusivity_fit.h"
 #include "fit/fit_case.h"
+#include "plots/cycle_plots.h"
 #include "wording/cycle_fault_wording.h"
 #include "wording/fit_fault_wording.h"
 
@@ -37,6 +39,7 @@ struct TCycleFlags {
     std::string Profile;
     double Every = 0.25;
     std::string Outlet;
+    std::string Plot;
 };
 
 // The settings the flags give; throws ECycleSetting for one that cannot be used.
@@ -118,6 +121,9 @@ int Cycle(const TCycleFlags& flags)
         faultPhase = dayEnds ? 1 : phase.Phase + 1;
     };
     sink.OnDayEnd = [&](const TDayTally& day) { std::cout << DayLines(day, fullChargeKWh) << std::flush; };
+    // The plot draws from the whole cycle's record, kept only when asked for.
+    TCycleRecord record;
+    if (!flags.Plot.empty()) sink = RecordingInto(record, cycleCase, std::move(sink));
 
     fullChargeKWh = FullChargeKWh(cycleCase);
     std::cout << "schedule: " << flags.Schedule << "\n" << CycleHeaderLines(cycleCase, settings, fullChargeKWh) << std::flush;
@@ -139,6 +145,11 @@ int Cycle(const TCycleFlags& flags)
         status = Complain("cycle", exit_status::kFileNotWritten, flags.Profile + " could not be written.");
     if (outlet && !ReplaceTextFile(flags.Outlet, outlet->Text(), nullptr))
         status = Complain("cycle", exit_status::kFileNotWritten, flags.Outlet + " could not be written.");
+    if (!flags.Plot.empty()) {
+        const std::unique_ptr<QApplication> plotting = QCoreApplication::instance() ? nullptr : OffscreenApplication();
+        if (!SaveCyclePlot(record, flags.Plot))
+            status = Complain("cycle", exit_status::kFileNotWritten, flags.Plot + " could not be written.");
+    }
     return status;
 }
 
@@ -171,6 +182,10 @@ int RunCycleCommand(int argc, char** argv)
                    "format fit reads)");
     app.add_option("--every", flags.Every, "hours between the profile and outlet rows (default 0.25), besides each phase's start and end");
     app.add_option("--outlet", flags.Outlet, "write the outlet's temperature, the flow and the direction as CSV");
+    app.add_option("--plot", flags.Plot,
+                   "draw the cycle as one picture of three panels (FILE.png or FILE.svg): the outlet temperature\n"
+                   "with the supply limit and the phases shaded, the profile at the end of each phase, and the\n"
+                   "temperature over height and time as a colour map with a colour bar in °C");
     app.footer("Exit status: 0 done, 1 the case cannot carry a cycle or the run faulted, 3 a file could not be\n"
                "written, 64 bad flags, 65 a schedule or start profile that cannot be used (line, cell and what\n"
                "would be accepted), 130 or 143 cancelled by SIGINT or SIGTERM (nothing written).");

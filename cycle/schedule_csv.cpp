@@ -90,6 +90,29 @@ TSchedule ParseScheduleCsv(std::string_view text)
     return schedule;
 }
 
+TPhase ReadScheduleRow(int line, const std::vector<std::string>& cells)
+{
+    std::vector<std::string_view> trimmed;
+    for (const std::string& cell : cells) trimmed.push_back(Trimmed(cell));
+    return ReadRow(line, trimmed);
+}
+
+std::string ScheduleCsvText(const TSchedule& schedule)
+{
+    const auto shortest = [](double value) {
+        char buffer[32];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    };
+    std::string text = "duration_h,direction,flow_m3_per_h,inlet_temp_degC\r\n";
+    for (const TPhase& phase : schedule) {
+        text += shortest(phase.DurationHours) + "," + DirectionName(phase.Direction) + ",";
+        if (phase.Direction != TDirection::Idle) text += shortest(phase.FlowM3PerH) + "," + shortest(phase.InletTempDegC);
+        else text += ",";
+        text += "\r\n";
+    }
+    return text;
+}
+
 TSchedule ReadScheduleFile(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cycle/schedule.h"
 #include "platform/errors.h"
@@ -40,3 +41,13 @@ public:
 // Throws EScheduleFile for a schedule that cannot be used.
 TSchedule ParseScheduleCsv(std::string_view text);
 TSchedule ReadScheduleFile(const std::string& file);
+
+// One row's cells (trimmed as the file's cells are) read by the file's rules, as line `line`: for
+// a table of phases that checks each row as it is typed, whatever its cells hold (a comma too).
+// Throws EScheduleFile naming the cell.
+TPhase ReadScheduleRow(int line, const std::vector<std::string>& cells);
+
+// The schedule as its file: the header row, then a row per phase with each number as the shortest
+// text that reads back to it (an idle row's last two cells empty); CR LF. Reads back to the same
+// phases.
+std::string ScheduleCsvText(const TSchedule& schedule);

@@ -25,9 +25,12 @@ TReportHeading ReportHeadingNow(const THistoryEntry& entry)
             QString::fromStdString(entry.CaseFolder), QDateTime::currentDateTime()};
 }
 
-bool WriteReportPdf(const THistoryEntry& entry, const std::string& file)
+bool WriteReportPdf(const THistoryEntry& entry, const std::string& file, const TCycleReport* cycle)
 {
-    return TReportPage(entry, ReportHeadingNow(entry)).WritePdf(QString::fromStdString(file));
+    return TReportPage(entry, ReportHeadingNow(entry), cycle).WritePdf(QString::fromStdString(file));
 }
 
-void PrintReport(const THistoryEntry& entry, QPagedPaintDevice& printer) { TReportPage(entry, ReportHeadingNow(entry)).Paint(printer); }
+void PrintReport(const THistoryEntry& entry, QPagedPaintDevice& printer, const TCycleReport* cycle)
+{
+    TReportPage(entry, ReportHeadingNow(entry), cycle).Paint(printer);
+}

@@ -18,8 +18,9 @@ bool WriteChartPng(const QImage& chart, const std::string& file);
 // version and the run's case folder.
 TReportHeading ReportHeadingNow(const THistoryEntry& entry);
 
-// The one-page report of a finished run as a PDF document, headed now.
-bool WriteReportPdf(const THistoryEntry& entry, const std::string& file);
+// The one-page report of a finished run as a PDF document, headed now; with a second page for
+// `cycle` when one is given.
+bool WriteReportPdf(const THistoryEntry& entry, const std::string& file, const TCycleReport* cycle = nullptr);
 
-// The same page on a printer's device.
-void PrintReport(const THistoryEntry& entry, QPagedPaintDevice& printer);
+// The same pages on a printer's device.
+void PrintReport(const THistoryEntry& entry, QPagedPaintDevice& printer, const TCycleReport* cycle = nullptr);

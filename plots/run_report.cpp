@@ -67,7 +67,8 @@ QStringList Texts(const std::vector<std::string>& lines)
 
 }  // namespace
 
-TReportPage::TReportPage(const THistoryEntry& entry, TReportHeading heading) : entry_(entry), heading_(std::move(heading))
+TReportPage::TReportPage(const THistoryEntry& entry, TReportHeading heading, const TCycleReport* cycle)
+    : entry_(entry), heading_(std::move(heading)), cycle_(cycle)
 {
 }
 
@@ -138,6 +139,10 @@ void TReportPage::Paint(QPagedPaintDevice& device) const
     TPainterCanvas canvas(painter, kChartArea);
     ReplayChart(canvas, entry_.Run);
     painter.restore();
+
+    if (cycle_ == nullptr) return;
+    device.newPage();
+    TCycleReportPage(*cycle_).Paint(painter, QRectF(kMargin, kMargin, width, pageBottom - kMargin));
 }
 
 QByteArray TReportPage::Pdf() const

@@ -1,7 +1,8 @@
 // The one-page report of a finished run: title, case folder, date and time and the program's
 // version; the inputs with their units as the edits show them; the figures as the memo shows them
 // and the limit time; the verdict and the judgement with their numbers and remedy; and the chart,
-// drawn through the canvas as vectors. On an A4 PDF, or on a printer.
+// drawn through the canvas as vectors. After an operating cycle a second page shows the cycle
+// (plots/cycle_report_page.h). On an A4 PDF, or on a printer.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include "history/run_history.h"
+#include "plots/cycle_report_page.h"
 
 class QPagedPaintDevice;
 
@@ -25,7 +27,8 @@ class TReportPage {
     Q_DECLARE_TR_FUNCTIONS(TReportPage)
 
 public:
-    TReportPage(const THistoryEntry& entry, TReportHeading heading);
+    // `cycle`, when given, is the second page's and must outlive the report.
+    TReportPage(const THistoryEntry& entry, TReportHeading heading, const TCycleReport* cycle = nullptr);
 
     // Paints the page on a device set up for A4 portrait (a QPdfWriter or a QPrinter).
     void Paint(QPagedPaintDevice& device) const;
@@ -37,5 +40,6 @@ public:
 private:
     const THistoryEntry& entry_;
     TReportHeading heading_;
+    const TCycleReport* cycle_;
 };
 

@@ -80,7 +80,7 @@
     </message>
     <message>
         <location filename="../wording/cycle_fault_wording.cpp" line="42"/>
-        <location filename="../wording/cycle_fault_wording.cpp" line="106"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="111"/>
         <source>a number of hours above 0</source>
         <translation>0 より大きい時間 (h)</translation>
     </message>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <location filename="../wording/cycle_fault_wording.cpp" line="48"/>
-        <location filename="../wording/cycle_fault_wording.cpp" line="90"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="95"/>
         <source>a temperature from 0 to 100 °C</source>
         <translation>0 ～ 100 °C の温度</translation>
     </message>
@@ -131,426 +131,451 @@
         <translation>%1: %2。使えるのは %3</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="80"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="77"/>
+        <source>%1; accepted: %2</source>
+        <translation>%1。使えるのは %2</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="85"/>
         <source>a height outside the water</source>
         <translation>水中にない高さです</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="81"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="86"/>
         <source>a height from 0 to the water depth, %1 m</source>
         <translation>0 から水深 %1 m までの高さ</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="84"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="89"/>
         <source>the readings do not span the tank</source>
         <translation>測定値が槽の底から水面までに届いていません</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="85"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="90"/>
         <source>readings at or below %1 m and at or above %2 m</source>
         <translation>%1 m 以下と %2 m 以上の高さの測定値</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="89"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="94"/>
         <source>a temperature outside 0 … 100 °C</source>
         <translation>0 … 100 °C の外の温度です</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="100"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="105"/>
         <source>pipe:DIAMETER or slot:HEIGHTxWIDTH, in m above 0</source>
         <translation>pipe:直径 または slot:高さx幅 (m、0 より大きい値)</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="102"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="107"/>
         <source>a U-value of 0 W/m²K or more</source>
         <translation>0 W/m²K 以上の熱通過率</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="103"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="108"/>
         <source>a temperature from -50 to 100 °C</source>
         <translation>-50 ～ 100 °C の温度</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="104"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="109"/>
         <source>1 day or more</source>
         <translation>1 日以上</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="105"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="110"/>
         <source>a change in K above 0</source>
         <translation>0 K より大きい変化</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="108"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="113"/>
         <source>%1 %2: accepted: %3</source>
         <translation>%1 %2: 使えるのは %3</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="114"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="119"/>
         <source>a cycle needs 4 tank divisions or more</source>
         <translation>運転サイクルには槽分割数 4 以上が必要です</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="116"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="121"/>
         <source>the case&apos;s initial and inlet temperatures are the same: no scale to charge on</source>
         <translation>槽内初期温度と入力温度が同じです: 蓄熱の尺度がありません</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="118"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="123"/>
         <source>the case has no flow rate, tank volume or water depth above 0</source>
         <translation>流量・槽容量・槽水深のいずれかが 0 以下です</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="119"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="124"/>
         <source>the case has no time divisions</source>
         <translation>時間分割数がありません</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="126"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="131"/>
         <source>%1 (day %2, phase %3, step %4; nothing written)</source>
         <translation>%1 (%2 日目、行程 %3、ステップ %4。何も書き出していません)</translation>
     </message>
     <message>
-        <location filename="../wording/cycle_fault_wording.cpp" line="135"/>
+        <location filename="../wording/cycle_fault_wording.cpp" line="140"/>
         <source>day %1, phase %2: the mixing layer would span one node spacing in step %3, where it has no mean; more tank divisions or a faster flow start it deeper (nothing written)</source>
         <translation>%1 日目、行程 %2: 混合層がステップ %3 で格子間隔 1 つ分になり、その平均がとれません。槽分割数を増やすか流量を上げると、混合層が深く始まります (何も書き出していません)</translation>
+    </message>
+    <message>
+        <location filename="../wording/phase_words.cpp" line="8"/>
+        <source>charge</source>
+        <translation>蓄熱</translation>
+    </message>
+    <message>
+        <location filename="../wording/phase_words.cpp" line="9"/>
+        <source>discharge</source>
+        <translation>放熱</translation>
+    </message>
+    <message>
+        <location filename="../wording/phase_words.cpp" line="10"/>
+        <source>standing</source>
+        <translation>静置</translation>
+    </message>
+    <message>
+        <location filename="../wording/phase_words.cpp" line="17"/>
+        <source>day %1, phase %2: %3</source>
+        <translation>%1 日目 フェーズ %2: %3</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="46"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="44"/>
         <source>Fine</source>
         <translation>良好</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="47"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="45"/>
         <source>Caution</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="48"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="46"/>
         <source>Will fail</source>
         <translation>失敗します</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="30"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="28"/>
         <source>stable and resolved</source>
         <translation>安定で解像十分</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="31"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="29"/>
         <source>oscillations likely near steep fronts</source>
         <translation>急な温度境界付近で振動のおそれ</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="32"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="30"/>
         <source>weakly unstable: small ripples</source>
         <translation>弱い不安定: 小さな波打ち</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="33"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="31"/>
         <source>nothing beyond the mixing layer</source>
         <translation>混合層の外に計算する部分がない</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="34"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="32"/>
         <source>unreliable: the profile oscillates</source>
         <translation>信頼できない: 分布が振動する</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="35"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="33"/>
         <source>unstable: short waves swamp the profile</source>
         <translation>不安定: 短い波が分布を覆い隠す</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="36"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="34"/>
         <source>unstable: the run overflows</source>
         <translation>不安定: 計算があふれる</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="37"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="35"/>
         <source>an input makes the run fault</source>
         <translation>入力のため計算が止まる</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="38"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="36"/>
         <source>the run is refused</source>
         <translation>計算は受け付けられない</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="64"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="62"/>
         <source>short waves do not grow and the grid resolves the fronts (%1)</source>
         <translation>短い波は増大せず、格子は温度境界を解像しています (%1)</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="66"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="64"/>
         <source>the time step is far too long for the grid (%1): short waves grow %2 over the run until the terms overflow</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、項があふれます</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="69"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="67"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run and swamp the profile</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布を覆い隠します</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="72"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="70"/>
         <source>the time step is too long for the grid (%1): short waves grow %2 over the run, the profile oscillates and may leave 0…1</source>
         <translation>格子に対して時間刻みが長すぎます (%1): 短い波が計算中に %2 に増大し、分布が振動して 0…1 を外れることがあります</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="75"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="73"/>
         <source>the scheme is weakly unstable (%1): short waves grow %2 over the run, small ripples may show</source>
         <translation>差分スキームが弱く不安定です (%1): 短い波が計算中に %2 に増大し、小さな波打ちが出ることがあります</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="78"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="76"/>
         <source>the grid is too coarse for the flow (cell Péclet number %1 &gt; %2): θ will overshoot near steep fronts and swing from node to node at the outlet</source>
         <translation>流れに対して格子が粗すぎます (セルペクレ数 %1 &gt; %2): 急な温度境界付近で θ が行き過ぎ、出口で節点ごとに振れます</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="81"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="79"/>
         <source>the mixing layer fills the tank from the first step: only its temperature is computed and the outlet node keeps the initial temperature</source>
         <translation>混合層が最初のステップから槽全体を占めます: その温度だけが計算され、出口節点は初期温度のままです</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="17"/>
+        <location filename="../wording/remedy_wording.cpp" line="15"/>
         <source>%1 %2 or more</source>
         <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="22"/>
+        <location filename="../wording/remedy_wording.cpp" line="20"/>
         <source>%1 %2 or more makes the scheme stable</source>
         <translation>%1 を %2 以上に</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="26"/>
+        <location filename="../wording/remedy_wording.cpp" line="24"/>
         <source>%1; with it, though, the mixing layer spans exactly one spacing in step %2 and the run faults there</source>
         <translation>%1 (ただし、そのときはステップ %2 で混合層がちょうど格子1間隔になり、そこで計算が止まります)</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="33"/>
+        <location filename="../wording/remedy_wording.cpp" line="31"/>
         <source>%1 %2 or more brings Pe to %3 or below</source>
         <translation>%1 を %2 以上に (Pe が %3 以下になります)</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="38"/>
+        <location filename="../wording/remedy_wording.cpp" line="36"/>
         <source>%1, with %2 %3 or more to keep it stable</source>
         <translation>%1、あわせて安定のため %2 を %3 以上に</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="50"/>
+        <location filename="../wording/remedy_wording.cpp" line="48"/>
         <source>%1 %2 or fewer</source>
         <translation>%1 を %2 以下に</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="55"/>
+        <location filename="../wording/remedy_wording.cpp" line="53"/>
         <source>no %1 makes the scheme stable on this grid; fewer %2 or a smaller %3 may</source>
         <translation>この格子ではどの %1 でも安定しません。%2 を減らすか %3 を小さくすると安定することがあります</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="59"/>
+        <location filename="../wording/remedy_wording.cpp" line="57"/>
         <source>even %1 %2 leave Pe at %3: the %1-division limit cannot resolve these fronts (a larger %4 or a smaller %5 lowers Pe)</source>
         <translation>%2 を %1 にしても Pe は %3 です: 上限の %1 分割ではこの温度境界を解像できません (%4 を大きくするか %5 を小さくすると Pe が下がります)</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="63"/>
+        <location filename="../wording/remedy_wording.cpp" line="61"/>
         <source>%1 %2 avoids it</source>
         <translation>%1 を %2 にすると避けられます</translation>
     </message>
     <message>
-        <location filename="../wording/remedy_wording.cpp" line="65"/>
+        <location filename="../wording/remedy_wording.cpp" line="63"/>
         <source>%1 below 0.4 × %2 lets the layer jump over one spacing</source>
         <translation>%1 を 0.4 × %2 未満にすると混合層が格子1間隔を飛び越えます</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="95"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="93"/>
         <source>, </source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="108"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="106"/>
         <source>Courant number Co %1, diffusion number d %2, cell Péclet number Pe %3 (limit %4)
 </source>
         <translation>クーラン数 Co %1、拡散数 d %2、セルペクレ数 Pe %3 (限度 %4)
 </translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="111"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="109"/>
         <source>largest amplification |g| %1 a step; the fastest wave grows %2 over the %3 updating steps
 </source>
         <translation>1ステップの最大増幅率 |g| %1; 最も速く増える波は更新 %3 ステップで %2
 </translation>
     </message>
     <message>
-        <location filename="../wording/diagnosis_wording.cpp" line="116"/>
+        <location filename="../wording/diagnosis_wording.cpp" line="114"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
+        <location filename="../wording/diagnosis_wording.cpp" line="122"/>
         <location filename="../wording/diagnosis_wording.cpp" line="124"/>
-        <location filename="../wording/diagnosis_wording.cpp" line="126"/>
         <source>After the run: %1</source>
         <translation>計算後: %1</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="16"/>
+        <location filename="../wording/input_fault_wording.cpp" line="14"/>
         <source>%1 (pipe diameter)</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="17"/>
+        <location filename="../wording/input_fault_wording.cpp" line="15"/>
         <source>%1 (weir height)</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="30"/>
+        <location filename="../wording/input_fault_wording.cpp" line="28"/>
         <source>%1 above %2: the run is refused</source>
         <translation>%1 が %2 を超えています: 計算は受け付けられません</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="34"/>
+        <location filename="../wording/input_fault_wording.cpp" line="32"/>
         <source>%1 below 0: the run is refused</source>
         <translation>%1 が 0 未満です: 計算は受け付けられません</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="36"/>
+        <location filename="../wording/input_fault_wording.cpp" line="34"/>
         <source>%1 is 0: the node heights divide by it</source>
         <translation>%1 が 0 です: 節点の高さがこの値で割られます</translation>
     </message>
     <message>
+        <location filename="../wording/input_fault_wording.cpp" line="36"/>
         <location filename="../wording/input_fault_wording.cpp" line="38"/>
-        <location filename="../wording/input_fault_wording.cpp" line="40"/>
         <source>%1 is 0: the inlet velocity divides by it</source>
         <translation>%1 が 0 です: 流入速度がこの値で割られます</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="43"/>
+        <location filename="../wording/input_fault_wording.cpp" line="41"/>
         <source>%1 is 0: no water enters, Ar_in divides by the zero velocity</source>
         <translation>%1 が 0 です: 水が流入せず、Ar_in がゼロの速度で割られます</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="47"/>
+        <location filename="../wording/input_fault_wording.cpp" line="45"/>
         <source>Ar_in lies beyond the single-precision range: check %1, %2 and the temperatures</source>
         <translation>Ar_in が単精度の範囲を超えています: %1、%2 と温度を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="49"/>
+        <location filename="../wording/input_fault_wording.cpp" line="47"/>
         <source>Ar_in lies beyond the single-precision range: check %1, %2, %3 and the temperatures</source>
         <translation>Ar_in が単精度の範囲を超えています: %1、%2、%3 と温度を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="52"/>
+        <location filename="../wording/input_fault_wording.cpp" line="50"/>
         <source>K lies beyond the single-precision range: check %1, %2 and %3</source>
         <translation>K が単精度の範囲を超えています: %1、%2、%3 を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="55"/>
+        <location filename="../wording/input_fault_wording.cpp" line="53"/>
         <source>DepthRatio lies beyond the single-precision range: check %1</source>
         <translation>DepthRatio が単精度の範囲を超えています: %1 を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="58"/>
+        <location filename="../wording/input_fault_wording.cpp" line="56"/>
         <source>%1 equals %2: θ has no scale (LimitTheta divides by their difference)</source>
         <translation>%1 が %2 と等しくなっています: θ の尺度がありません (LimitTheta が両者の差で割られます)</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="61"/>
+        <location filename="../wording/input_fault_wording.cpp" line="59"/>
         <source>LimitTheta lies beyond the single-precision range: check %1</source>
         <translation>LimitTheta が単精度の範囲を超えています: %1 を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="64"/>
+        <location filename="../wording/input_fault_wording.cpp" line="62"/>
         <source>%1 is 0: the time step divides by it</source>
         <translation>%1 が 0 です: 時間刻みがこの値で割られます</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="66"/>
+        <location filename="../wording/input_fault_wording.cpp" line="64"/>
         <source>dz lies beyond the single-precision range: check %1 and %2</source>
         <translation>格子間隔 dz が単精度の範囲を超えています: %1 と %2 を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="69"/>
+        <location filename="../wording/input_fault_wording.cpp" line="67"/>
         <source>%1 is negative: the run takes no time step and shows no profile</source>
         <translation>%1 が負です: 時間ステップが進まず、分布は示されません</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="72"/>
+        <location filename="../wording/input_fault_wording.cpp" line="70"/>
         <source>Ar_in is not a finite number: check the inputs</source>
         <translation>Ar_in が有限の数ではありません: 入力を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="74"/>
+        <location filename="../wording/input_fault_wording.cpp" line="72"/>
         <source>Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite depth and the run ends in its first step</source>
         <translation>Ar_in が 0 です (流入水と槽内の水の密度が同じ): 混合層の深さが有限にならず、計算は最初のステップで止まります</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="76"/>
+        <location filename="../wording/input_fault_wording.cpp" line="74"/>
         <source>Ar_in is negative: the mixing layer has no depth and the run ends in its first step</source>
         <translation>Ar_in が負です: 混合層の深さがなく、計算は最初のステップで止まります</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="78"/>
+        <location filename="../wording/input_fault_wording.cpp" line="76"/>
         <source>%1 is 0: the mixing layer divides by the depth ratio in the first step</source>
         <translation>%1 が 0 です: 最初のステップで混合層の計算が深さ比で割られます</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="81"/>
+        <location filename="../wording/input_fault_wording.cpp" line="79"/>
         <source>K is negative (a negative %1, %2 or %3): diffusion would run backwards</source>
         <translation>K が負です (%1、%2 または %3 が負): 拡散が逆向きに進みます</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="84"/>
+        <location filename="../wording/input_fault_wording.cpp" line="82"/>
         <source>the depth ratio is negative (a negative %1 or %2)</source>
         <translation>深さ比が負です (%1 または %2 が負)</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="87"/>
+        <location filename="../wording/input_fault_wording.cpp" line="85"/>
         <source>K or the depth ratio is not a finite number: check the inputs</source>
         <translation>K または深さ比が有限の数ではありません: 入力を確かめてください</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="89"/>
+        <location filename="../wording/input_fault_wording.cpp" line="87"/>
         <source>the mixing layer&apos;s depth lies beyond the single-precision range (Ar_in %1, depth ratio %2): the run ends in its first step</source>
         <translation>混合層の深さが単精度の範囲を超えています (Ar_in %1、深さ比 %2): 計算は最初のステップで止まります</translation>
     </message>
     <message>
-        <location filename="../wording/input_fault_wording.cpp" line="92"/>
+        <location filename="../wording/input_fault_wording.cpp" line="90"/>
         <source>the mixing layer spans exactly one grid spacing in step %1: its mean covers no node and the run ends there with an invalid operation</source>
         <translation>ステップ %1 で混合層がちょうど格子1間隔になります: その平均がどの節点も含まず、計算はそこで無効な演算により止まります</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="18"/>
+        <location filename="../wording/judgement_wording.cpp" line="16"/>
         <source>θ reached %1 at node %2 at t* = %3: the profile left the physical range</source>
         <translation>節点 %2 で t* = %3 に θ が %1 に達しました: 分布が物理的な範囲を外れています</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="20"/>
+        <location filename="../wording/judgement_wording.cpp" line="18"/>
         <source>θ fell to %1 at node %2 at t* = %3: the profile left the physical range</source>
         <translation>節点 %2 で t* = %3 に θ が %1 まで下がりました: 分布が物理的な範囲を外れています</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="29"/>
+        <location filename="../wording/judgement_wording.cpp" line="27"/>
         <source>the run stored no profile to judge</source>
         <translation>判定できる分布が保存されていません</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="33"/>
+        <location filename="../wording/judgement_wording.cpp" line="31"/>
         <source>%1; the outlet also oscillates from node to node</source>
         <translation>%1。出口も節点ごとに振動しています</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="35"/>
+        <location filename="../wording/judgement_wording.cpp" line="33"/>
         <source>the outlet oscillates from node to node: nodes %1 to %2 swing by %3 or more at t* = %4</source>
         <translation>出口が節点ごとに振動しています: t* = %4 に節点 %1 から %2 が %3 以上振れます</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="40"/>
+        <location filename="../wording/judgement_wording.cpp" line="38"/>
         <source>θ stayed within 0…1 and the outlet is smooth</source>
         <translation>θ は 0…1 に収まり、出口はなめらかです</translation>
     </message>
     <message>
-        <location filename="../wording/judgement_wording.cpp" line="45"/>
+        <location filename="../wording/judgement_wording.cpp" line="43"/>
         <source>θ from %1 (node %2, t* = %3) to %4 (node %5, t* = %6) over %7 stored profiles</source>
         <translation>保存された分布 %7 個で θ は %1 (節点 %2、t* = %3) から %4 (節点 %5、t* = %6)</translation>
     </message>
@@ -558,87 +583,87 @@
 <context>
     <name>Fit</name>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="30"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="26"/>
         <source>%1: cannot be read</source>
         <translation>%1: 読めません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="32"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="28"/>
         <source>no header row; the first line names the columns: time_h, then each sensor&apos;s height in m</source>
         <translation>見出し行がありません。最初の行に列名を書きます: time_h、続いて各センサーの高さ (m)</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="34"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="30"/>
         <source>&quot;%1&quot; where the header row begins with time_h</source>
         <translation>見出し行の先頭は time_h のはずですが「%1」です</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="36"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="32"/>
         <source>&quot;%1&quot; is no height: a sensor&apos;s column is headed by its height above the tank bottom in m</source>
         <translation>「%1」は高さではありません: センサーの列の見出しは槽底からの高さ (m) です</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="38"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="34"/>
         <source>no sensor column after time_h</source>
         <translation>time_h の後にセンサーの列がありません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="40"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="36"/>
         <source>&quot;%1&quot; beyond the last sensor column of the header row</source>
         <translation>見出し行の最後のセンサー列より右に「%1」があります</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="42"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="38"/>
         <source>no time: each row begins with the hours since charging began</source>
         <translation>時刻がありません: 各行は蓄熱開始からの時間 (h) で始まります</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="43"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="39"/>
         <source>&quot;%1&quot; is no time in hours</source>
         <translation>「%1」は時間 (h) ではありません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="45"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="41"/>
         <source>time %1 h lies before charging began</source>
         <translation>時刻 %1 h は蓄熱開始より前です</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="46"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="42"/>
         <source>&quot;%1&quot; is no temperature in °C</source>
         <translation>「%1」は温度 (℃) ではありません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="47"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="43"/>
         <source>no temperature reading after the header row</source>
         <translation>見出し行の後に温度の測定値がありません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="49"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="45"/>
         <source>no reading lies within the run (t* ≤ 1) and the water of this case</source>
         <translation>このケースの計算時間 (t* ≤ 1) 内で水中にある測定値がありません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="61"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="57"/>
         <source>%1 cannot be read</source>
         <translation>%1 を読めません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="62"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="58"/>
         <source>%1 cannot be read (%2)</source>
         <translation>%1 を読めません (%2)</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="65"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="61"/>
         <source>%1: %2 %3 cannot be run; 1 to %4 can</source>
         <translation>%1: %2 が %3 では計算できません。1 から %4 までです</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="68"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="64"/>
         <source>%1: %2 %3 takes no time step</source>
         <translation>%1: %2 が %3 では時間ステップが進みません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="71"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="67"/>
         <source>%1 equals %2: the charge changes no temperature, and no diffusivity shows</source>
         <translation>%1 が %2 と等しくなっています: 蓄熱で温度が変わらず、温度伝導率は現れません</translation>
     </message>
@@ -668,32 +693,32 @@
         <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="82"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="78"/>
         <source>no diffusivity between %1 and %2 m²/h runs stably on this grid (%3 %4, %5 %6); %7</source>
         <translation>%1 から %2 m²/h のどの温度伝導率もこの格子 (%3 %4、%5 %6) では安定に計算できません。%7</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="90"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="86"/>
         <source>line %1: %2</source>
         <translation>%1 行目: %2</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="91"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="87"/>
         <source>line %1, column %2: %3</source>
         <translation>%1 行目 %2 列目: %3</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="100"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="96"/>
         <source>%1 reading(s) after the run&apos;s end (t* &gt; 1, %2 h), from line %3 on, are left out</source>
         <translation>計算終了 (t* &gt; 1、%2 h) より後の測定値 %1 個 (%3 行目から) を除きます</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="105"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="101"/>
         <source>sensor %1 (column %2): below the tank bottom; its readings are left out</source>
         <translation>センサー %1 (%2 列目): 槽底より下にあるため、その測定値を除きます</translation>
     </message>
     <message>
-        <location filename="../wording/fit_fault_wording.cpp" line="107"/>
+        <location filename="../wording/fit_fault_wording.cpp" line="103"/>
         <source>sensor %1 (column %2): above the water, %3 m deep; its readings are left out</source>
         <translation>センサー %1 (%2 列目): 水深 %3 m の水面より上にあるため、その測定値を除きます</translation>
     </message>
@@ -1038,6 +1063,522 @@
     </message>
 </context>
 <context>
+    <name>TCycleDialog</name>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="65"/>
+        <source>Operating cycle</source>
+        <translation>運転サイクル</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="90"/>
+        <source>Phases of one day</source>
+        <translation>1 日のフェーズ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="104"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="105"/>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="106"/>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="107"/>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="108"/>
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="115"/>
+        <source>Open a schedule</source>
+        <translation>スケジュールを開く</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="115"/>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="147"/>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="149"/>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="176"/>
+        <source>What `thermocline cycle` prints for the same cycle: per phase and per day the heat in, out, usable and lost, the heat stored and the heat balance&apos;s residual</source>
+        <translation>同じサイクルで `thermocline cycle` が出力する行: フェーズごと、日ごとの流入熱量、流出熱量、利用可能熱量、熱損失、蓄熱量と熱収支の残差</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="190"/>
+        <source>Save schedule…</source>
+        <translation>スケジュールを保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="190"/>
+        <source>Save profile CSV…</source>
+        <translation>温度分布をCSVで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="191"/>
+        <source>Save outlet CSV…</source>
+        <translation>出口温度をCSVで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="191"/>
+        <source>Save plots as PNG…</source>
+        <translation>グラフをPNGで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="192"/>
+        <source>Save plots as SVG…</source>
+        <translation>グラフをSVGで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="194"/>
+        <source>Save the schedule</source>
+        <translation>スケジュールの保存</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="194"/>
+        <location filename="../app/cycle_dialog.cpp" line="197"/>
+        <location filename="../app/cycle_dialog.cpp" line="200"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="197"/>
+        <source>Save the profile table</source>
+        <translation>温度分布表の保存</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="200"/>
+        <source>Save the outlet table</source>
+        <translation>出口温度表の保存</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="203"/>
+        <location filename="../app/cycle_dialog.cpp" line="206"/>
+        <source>Save the cycle&apos;s plots</source>
+        <translation>運転サイクルのグラフの保存</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="203"/>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="206"/>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="208"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="277"/>
+        <source>No phase: add one.</source>
+        <translation>フェーズがありません。追加してください。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/cycle_dialog.cpp" line="278"/>
+        <source>%n row(s) to correct, as said beside them.</source>
+        <translation>
+            <numerusform>%n 行を直してください (理由は各行の横にあります)。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="301"/>
+        <location filename="../app/cycle_dialog.cpp" line="304"/>
+        <location filename="../app/cycle_dialog.cpp" line="307"/>
+        <source>The case in %1 cannot carry a cycle: %2</source>
+        <translation>%1 のケースでは運転サイクルを計算できません: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="315"/>
+        <location filename="../app/cycle_dialog.cpp" line="318"/>
+        <source>The start profile cannot be used: %1: %2</source>
+        <translation>開始時の温度分布は使えません: %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="370"/>
+        <source>day %1 (at most %2)</source>
+        <translation>%1 日目 (最大 %2 日)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="371"/>
+        <source>day %1 of %2</source>
+        <translation>%1 / %2 日目</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="372"/>
+        <source>, %1 h</source>
+        <translation>、%1 h</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="395"/>
+        <source>The cycle ended with a fault: %1</source>
+        <translation>運転サイクルはエラーで終わりました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/cycle_dialog.cpp" line="397"/>
+        <source>Stopped after %n whole day(s): what was drawn is kept; the tables are saved only from a cycle that went through.</source>
+        <translation>
+            <numerusform>%n 日を終えたところで中止しました。描いたグラフは残ります。温度分布表と出口温度表は最後まで計算したサイクルだけ保存できます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/cycle_dialog.cpp" line="408"/>
+        <source>Done: %n day(s) in %1, not yet periodic.</source>
+        <translation>
+            <numerusform>完了: %n 日 (%1)。まだ周期定常ではありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/cycle_dialog.cpp" line="409"/>
+        <source>Done: %n day(s) in %1.</source>
+        <translation>
+            <numerusform>完了: %n 日 (%1)。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="442"/>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 は使えません: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_dialog.cpp" line="450"/>
+        <location filename="../app/cycle_dialog.cpp" line="467"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TCyclePlot</name>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="194"/>
+        <location filename="../plots/cycle_plots.cpp" line="272"/>
+        <source>time [h]</source>
+        <translation>時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="196"/>
+        <location filename="../plots/cycle_plots.cpp" line="246"/>
+        <source>temperature [°C]</source>
+        <translation>温度 [°C]</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="203"/>
+        <source>supply limit %1 °C</source>
+        <translation>送水限界温度 %1 °C</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="224"/>
+        <source>outlet</source>
+        <translation>出口温度</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="248"/>
+        <location filename="../plots/cycle_plots.cpp" line="274"/>
+        <source>height above the floor [m]</source>
+        <translation>槽底からの高さ [m]</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="345"/>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="360"/>
+        <source>Outlet temperature over the cycle</source>
+        <translation>出口温度の推移</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="361"/>
+        <source>Profile at the end of each phase</source>
+        <translation>各フェーズ終了時の温度分布</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_plots.cpp" line="362"/>
+        <source>Temperature over height and time</source>
+        <translation>高さと時間ごとの温度</translation>
+    </message>
+</context>
+<context>
+    <name>TCycleReportPage</name>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="60"/>
+        <source>Operating cycle</source>
+        <translation>運転サイクル</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="64"/>
+        <source>until periodic within %1 K, %2 day(s) run</source>
+        <translation>%1 K 以内で周期定常になるまで、%2 日計算</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="65"/>
+        <source>%1 day(s)</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="67"/>
+        <source>Case: %1. Losses: U = %2 W/(m²K) at %3 °C; %4; a full charge is %5 kWh.</source>
+        <translation>ケース: %1。熱損失: 熱貫流率 %2 W/(m²K)、周囲温度 %3 °C。%4。満蓄熱は %5 kWh。</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="77"/>
+        <source>Schedule of one day</source>
+        <translation>1 日のスケジュール</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
+        <source>phase</source>
+        <translation>フェーズ</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
+        <source>direction</source>
+        <translation>運転</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
+        <source>hours</source>
+        <translation>時間 h</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
+        <source>flow m³/h</source>
+        <translation>流量 m³/h</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="81"/>
+        <source>inlet °C</source>
+        <translation>入力温度 °C</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="96"/>
+        <source>Phases (kWh)</source>
+        <translation>フェーズごとの熱量 (kWh)</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>day, phase</source>
+        <translation>日、フェーズ</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>in</source>
+        <translation>流入</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>out</source>
+        <translation>流出</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>usable</source>
+        <translation>利用可能</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>losses</source>
+        <translation>熱損失</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>stored</source>
+        <translation>蓄熱量</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>residual</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="101"/>
+        <source>outlet °C</source>
+        <translation>出口温度 °C</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="102"/>
+        <source>verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <location filename="../plots/cycle_report_page.cpp" line="124"/>
+        <source>(the days between the first and the last are left out)</source>
+        <translation>(最初の日と最後の日の間は省略)</translation>
+    </message>
+</context>
+<context>
+    <name>TCycleSettingsBox</name>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="33"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="45"/>
+        <source>the case&apos;s own device</source>
+        <translation>ケースと同じ流入口</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="46"/>
+        <source>pipe</source>
+        <translation>円管</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="47"/>
+        <source>slot</source>
+        <translation>スロット・せき</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="48"/>
+        <location filename="../app/cycle_settings_box.cpp" line="49"/>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="50"/>
+        <source>pipe: its diameter; slot: its height</source>
+        <translation>円管: 直径、スロット・せき: 高さ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="51"/>
+        <source>the slot&apos;s width</source>
+        <translation>せき幅</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="62"/>
+        <source>Inlet at the other end</source>
+        <translation>反対側の流入口</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="67"/>
+        <source> W/(m²K)</source>
+        <translation> W/(m²K)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="68"/>
+        <source>heat loss of wall, lid and floor; 0: no loss</source>
+        <translation>壁、蓋、底の熱貫流率。0 で熱損失なし</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="69"/>
+        <source> °C</source>
+        <translation> °C</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="71"/>
+        <source>U-value</source>
+        <translation>熱貫流率</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="72"/>
+        <source>Ambient temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="78"/>
+        <source>uniform at the case&apos;s initial temperature</source>
+        <translation>槽内初期温度で一様</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="79"/>
+        <source>a profile in the format the fit reads (a measurement, or a cycle&apos;s profile table): its latest row</source>
+        <translation>実測に合わせるで読むのと同じ形式の温度分布 (実測値、または運転サイクルの温度分布表) の最後の行</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="80"/>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="82"/>
+        <source>Start from a profile</source>
+        <translation>開始時の温度分布</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="83"/>
+        <source>CSV (*.csv);;All files (*)</source>
+        <translation>CSV (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="89"/>
+        <source>Start</source>
+        <translation>開始時</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="94"/>
+        <source>Days</source>
+        <translation>日数</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="95"/>
+        <source>Until periodic</source>
+        <translation>周期定常まで</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="103"/>
+        <source> K</source>
+        <translation> K</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="104"/>
+        <source>stop once a day&apos;s end profile changes by less than this at every node</source>
+        <translation>1 日の終わりの温度分布の変化がすべての節点でこの値未満になったら終了</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="108"/>
+        <source>at most </source>
+        <translation>最大 </translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="109"/>
+        <source> days</source>
+        <translation> 日</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="118"/>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="119"/>
+        <source>hours between the rows of the profile and outlet tables, besides each phase&apos;s start and end</source>
+        <translation>温度分布表と出口温度表の行の間隔 (各フェーズの開始と終了の行は別に入ります)</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="121"/>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="123"/>
+        <source>Rows every</source>
+        <translation>行の間隔</translation>
+    </message>
+</context>
+<context>
     <name>TDiagnosticsIndicator</name>
     <message>
         <location filename="../app/diagnostics_indicator.cpp" line="84"/>
@@ -1136,157 +1677,162 @@
 <context>
     <name>TMainWindow</name>
     <message>
-        <location filename="../app/main_window.cpp" line="82"/>
+        <location filename="../app/main_window.cpp" line="83"/>
         <source>No ts.dat here: open a case, or type the values and press 実行.</source>
         <translation>ts.dat がありません: ケースを開くか、値を入力して「実行」を押してください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="83"/>
+        <location filename="../app/main_window.cpp" line="84"/>
         <source>Each run writes ts.dat into the case folder %1.</source>
         <translation>計算のたびにケースのフォルダ %1 に ts.dat が書かれます。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="89"/>
+        <location filename="../app/main_window.cpp" line="90"/>
         <source>%1 was read only in part: %2.</source>
         <translation>%1 は一部しか読めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="91"/>
+        <location filename="../app/main_window.cpp" line="92"/>
         <source>The edits show what was read; check them before 実行.</source>
         <translation>入力欄には読めた値が表示されています。「実行」の前に確かめてください。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="114"/>
+        <location filename="../app/main_window.cpp" line="115"/>
         <source>&amp;Open…</source>
         <translation>開く(&amp;O)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="117"/>
+        <location filename="../app/main_window.cpp" line="118"/>
         <source>Save &amp;As…</source>
         <translation>名前を付けて保存(&amp;A)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="120"/>
+        <location filename="../app/main_window.cpp" line="121"/>
         <source>Save &amp;Report as PDF…</source>
         <translation>レポートをPDFで保存(&amp;R)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="124"/>
+        <location filename="../app/main_window.cpp" line="125"/>
         <source>&amp;Print…</source>
         <translation>印刷(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="129"/>
+        <location filename="../app/main_window.cpp" line="130"/>
         <source>Save chart as &amp;PNG…</source>
         <translation>図をPNGで保存(&amp;P)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="133"/>
+        <location filename="../app/main_window.cpp" line="134"/>
         <source>Save results as &amp;CSV…</source>
         <translation>結果をCSVで保存(&amp;C)…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="138"/>
+        <location filename="../app/main_window.cpp" line="139"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="142"/>
+        <location filename="../app/main_window.cpp" line="143"/>
         <source>&amp;Run</source>
         <translation>実行(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="146"/>
+        <location filename="../app/main_window.cpp" line="147"/>
         <source>&amp;Abort</source>
         <translation>中止(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="151"/>
+        <location filename="../app/main_window.cpp" line="152"/>
         <source>Parameter study…</source>
         <translation>パラメータスタディ…</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="154"/>
+        <location filename="../app/main_window.cpp" line="155"/>
         <source>&amp;Match a measurement…</source>
         <translation>実測に合わせる(&amp;M)…</translation>
     </message>
     <message>
         <location filename="../app/main_window.cpp" line="157"/>
+        <source>Operating cycle…</source>
+        <translation>運転サイクル…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="160"/>
         <source>&amp;Manual</source>
         <translation>使い方(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="160"/>
+        <location filename="../app/main_window.cpp" line="163"/>
         <source>&amp;About Thermocline</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="166"/>
+        <location filename="../app/main_window.cpp" line="169"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="168"/>
+        <location filename="../app/main_window.cpp" line="171"/>
         <source>Recent &amp;Cases</source>
         <translation>最近使ったケース(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="179"/>
+        <location filename="../app/main_window.cpp" line="182"/>
         <source>&amp;Calculation</source>
         <translation>計算(&amp;C)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="185"/>
+        <location filename="../app/main_window.cpp" line="189"/>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="186"/>
+        <location filename="../app/main_window.cpp" line="190"/>
         <source>&amp;History</source>
         <translation>履歴(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="190"/>
+        <location filename="../app/main_window.cpp" line="194"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="212"/>
+        <location filename="../app/main_window.cpp" line="216"/>
         <source>Inputs of run %1 put back; press F5 to run them</source>
         <translation>実行 %1 の入力を戻しました。F5 で実行します</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="231"/>
+        <location filename="../app/main_window.cpp" line="235"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="349"/>
+        <location filename="../app/main_window.cpp" line="353"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="350"/>
+        <location filename="../app/main_window.cpp" line="354"/>
         <source>Cancelled</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="351"/>
+        <location filename="../app/main_window.cpp" line="355"/>
         <source>Refused</source>
         <translation>受付不可</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="352"/>
+        <location filename="../app/main_window.cpp" line="356"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="371"/>
+        <location filename="../app/main_window.cpp" line="375"/>
         <source>%1/%2 %3%  elapsed %4</source>
         <translation>%1/%2 %3%  経過 %4</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="377"/>
+        <location filename="../app/main_window.cpp" line="381"/>
         <source>  left %1</source>
         <translation>  残り %1</translation>
     </message>
@@ -1361,47 +1907,47 @@
         <translation>実行 %1 のレポートを印刷しました</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="397"/>
+        <location filename="../app/main_window.cpp" line="402"/>
         <source>Measured charging test</source>
         <translation>蓄熱試験の実測</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="398"/>
+        <location filename="../app/main_window.cpp" line="403"/>
         <source>CSV (*.csv);;All files (*)</source>
         <translation>CSV (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="418"/>
+        <location filename="../app/main_window.cpp" line="439"/>
         <source>%1: &apos;%2&apos; is not %3.</source>
         <translation>%1: 「%2」は%3ではありません。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="420"/>
+        <location filename="../app/main_window.cpp" line="441"/>
         <source>Usable values: %1.</source>
         <translation>使える値: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="424"/>
+        <location filename="../app/main_window.cpp" line="445"/>
         <source>The run stopped with an arithmetic fault in step %1.</source>
         <translation>計算はステップ %1 で演算エラーにより止まりました。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="425"/>
+        <location filename="../app/main_window.cpp" line="446"/>
         <source>The run stopped with an arithmetic fault outside its time steps.</source>
         <translation>計算は時間ステップの外で演算エラーにより止まりました。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="426"/>
+        <location filename="../app/main_window.cpp" line="447"/>
         <source>Remedy: %1.</source>
         <translation>対策: %1。</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="447"/>
+        <location filename="../app/main_window.cpp" line="468"/>
         <source>About Thermocline</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../app/main_window.cpp" line="448"/>
+        <location filename="../app/main_window.cpp" line="469"/>
         <source>&lt;p&gt;&lt;b&gt;Thermocline&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;Working folder (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;サーモクライン (Thermocline)&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Qt %2&lt;/p&gt;&lt;p&gt;作業フォルダ (ts.dat, ts.out, ondo.out):&lt;br&gt;%3&lt;/p&gt;</translation>
     </message>
@@ -1463,39 +2009,67 @@
     </message>
 </context>
 <context>
+    <name>TPhaseTableModel</name>
+    <message>
+        <location filename="../app/phase_table_model.cpp" line="182"/>
+        <source>Duration [h]</source>
+        <translation>時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../app/phase_table_model.cpp" line="183"/>
+        <source>Direction</source>
+        <translation>運転</translation>
+    </message>
+    <message>
+        <location filename="../app/phase_table_model.cpp" line="184"/>
+        <source>Flow [m³/h]</source>
+        <translation>流量 [m³/h]</translation>
+    </message>
+    <message>
+        <location filename="../app/phase_table_model.cpp" line="185"/>
+        <source>Inlet temperature [°C]</source>
+        <translation>入力温度 [°C]</translation>
+    </message>
+    <message>
+        <location filename="../app/phase_table_model.cpp" line="186"/>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+</context>
+<context>
     <name>TReportPage</name>
     <message>
-        <location filename="../plots/run_report.cpp" line="94"/>
+        <location filename="../plots/run_report.cpp" line="95"/>
         <source>Case: %1</source>
         <translation>ケース: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="95"/>
+        <location filename="../plots/run_report.cpp" line="96"/>
         <source>Run %1, ended %2; report of %3</source>
         <translation>実行 %1（終了 %2）、レポート作成 %3</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="98"/>
+        <location filename="../plots/run_report.cpp" line="99"/>
         <source>Program: %1</source>
         <translation>プログラム: %1</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="105"/>
+        <location filename="../plots/run_report.cpp" line="106"/>
         <source>Inputs</source>
         <translation>入力</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="125"/>
+        <location filename="../plots/run_report.cpp" line="126"/>
         <source>Figures</source>
         <translation>結果</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="127"/>
+        <location filename="../plots/run_report.cpp" line="128"/>
         <source>Verdict on the inputs</source>
         <translation>入力の判定</translation>
     </message>
     <message>
-        <location filename="../plots/run_report.cpp" line="128"/>
+        <location filename="../plots/run_report.cpp" line="129"/>
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>

@@ -72,6 +72,11 @@ QString ScheduleFileWords(const EScheduleFile& fault)
     return Located(fault.Line, fault.Cell, fault.Text, reason, ScheduleAccepted(fault.Fault), false);
 }
 
+QString ScheduleCellWords(const EScheduleFile& fault)
+{
+    return QCoreApplication::translate("Cycle", "%1; accepted: %2").arg(ScheduleReason(fault.Fault), ScheduleAccepted(fault.Fault));
+}
+
 QString StartProfileWords(const EStartProfile& fault)
 {
     const double gap = kStartSpanGap * fault.WaterDepthM;

@@ -13,6 +13,10 @@
 // "line 2, cell 1: "0": a duration of 0 or less; accepted: a number of hours above 0".
 QString ScheduleFileWords(const EScheduleFile& fault);
 
+// The same for a cell of the window's table of phases, which shows it beside the cell: "a duration
+// of 0 or less; accepted: a number of hours above 0".
+QString ScheduleCellWords(const EScheduleFile& fault);
+
 // "line 2: the readings do not span the tank; accepted: readings at or below 0.250 m and at or
 // above 2.250 m".
 QString StartProfileWords(const EStartProfile& fault);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -78,6 +79,44 @@ TEST(CycleCommand, WritesTheTablesItIsAskedFor)
     EXPECT_EQ(outlet[0], "time_h,outlet_degC,flow_m3_per_h,direction");
     EXPECT_EQ(outlet[1], "0.0000,15.0000,2,charge");
     EXPECT_NE(std::find(outlet.begin(), outlet.end(), "10.0000,,0,idle"), outlet.end());
+}
+
+// The width and height a PNG's header gives (big-endian, after the signature and the IHDR tag).
+std::pair<unsigned, unsigned> PngSize(const std::string& bytes)
+{
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    const auto word = [&bytes](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+// --plot draws the cycle's one picture of three panels, 1500 × 1000 (CyclePlotSize), as PNG or,
+// by its name, as SVG; a refused schedule draws none.
+TEST(CycleCommand, DrawsThePlotItIsAskedFor)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("cycle.csv", kExampleDay);
+    const TProgramRun png = RunProgram(folder.Path(), {"cycle", "cycle.csv", "--plot", "cycle.png"});
+    ASSERT_EQ(png.ExitCode, 0) << png.ErrBytes;
+    EXPECT_EQ(PngSize(folder.Read("cycle.png")), std::make_pair(1500u, 1000u));
+    const TProgramRun svg = RunProgram(folder.Path(), {"cycle", "cycle.csv", "--days", "2", "--plot", "cycle.svg"});
+    ASSERT_EQ(svg.ExitCode, 0) << svg.ErrBytes;
+    const std::string drawing = folder.Read("cycle.svg");
+    EXPECT_EQ(drawing.rfind("<?xml", 0), 0u);
+    EXPECT_NE(drawing.find("viewBox=\"0 0 1500 1000\""), std::string::npos);
+    EXPECT_EQ(png.OutBytes, RunProgram(folder.Path(), {"cycle", "cycle.csv"}).OutBytes) << "drawing changes nothing it prints";
+
+    folder.Write("bad.csv", "10,charge,2,45\n0,idle,,\n");
+    const TProgramRun refused = RunProgram(folder.Path(), {"cycle", "bad.csv", "--plot", "refused.png"});
+    EXPECT_EQ(refused.ExitCode, 65);
+    EXPECT_FALSE(folder.Has("refused.png"));
+    const TProgramRun unwritable = RunProgram(folder.Path(), {"cycle", "cycle.csv", "--plot", "no/such/folder.png"});
+    EXPECT_EQ(unwritable.ExitCode, 3);
+    EXPECT_EQ(unwritable.ErrBytes, "thermocline cycle: no/such/folder.png could not be written.\n");
 }
 
 std::string Value(const std::vector<std::string>& lines, const std::string& key, int occurrence)

@@ -70,6 +70,40 @@ TEST(ScheduleCsv, ReadsTheExampleDayWithHeaderBomAndCrLf)
     EXPECT_EQ(schedule[2].Line, 5);
 }
 
+// The schedule the window saves reads back as the phases it was made from, numbers to the bit
+// (0.1 and 1/3 have no short decimal of their own), an idle row with its two empty cells.
+TEST(ScheduleCsv, WrittenScheduleReadsBackTheSame)
+{
+    const TSchedule written{{0.1, TDirection::Charge, 1.0 / 3, 44.5, 0}, {6, TDirection::Idle, 0, 0, 0},
+                            {7.25, TDirection::Discharge, 2e-3, 0, 0}};
+    const std::string text = ScheduleCsvText(written);
+    EXPECT_NE(text.find("\r\n6,idle,,\r\n"), std::string::npos) << text;
+    const TSchedule read = ParseScheduleCsv(text);
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t p = 0; p < read.size(); ++p) {
+        EXPECT_EQ(read[p].DurationHours, written[p].DurationHours) << p;
+        EXPECT_EQ(read[p].Direction, written[p].Direction) << p;
+        EXPECT_EQ(read[p].FlowM3PerH, written[p].FlowM3PerH) << p;
+        EXPECT_EQ(read[p].InletTempDegC, written[p].InletTempDegC) << p;
+    }
+}
+
+// A table's row is checked by the file's rules, its cells as they are: a comma inside a cell
+// (a decimal comma) is no number there, and the fault stays in that cell.
+TEST(ScheduleCsv, RowCellsAreCheckedAsTheFilesAre)
+{
+    EXPECT_EQ(ReadScheduleRow(3, {" 8 ", "discharge", "2.5", "15"}).FlowM3PerH, 2.5);
+    try {
+        ReadScheduleRow(2, {"8", "discharge", "2,5", "15"});
+        ADD_FAILURE() << "a decimal comma was read";
+    } catch (const EScheduleFile& error) {
+        EXPECT_EQ(error.Fault, TScheduleFault::NoFlow);
+        EXPECT_EQ(error.Line, 2);
+        EXPECT_EQ(error.Cell, 3);
+        EXPECT_EQ(error.Text, "2,5");
+    }
+}
+
 // A start profile read as fit reads a measurement: its latest row, heights rising.
 TMeasurements Measured(const char* text) { return ParseMeasurementCsv(text); }
 

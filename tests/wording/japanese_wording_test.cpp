@@ -18,6 +18,7 @@
 #include "wording/diagnosis_wording.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/input_help.h"
+#include "wording/phase_words.h"
 #include "tests/wording/words.h"
 
 namespace {
@@ -125,6 +126,14 @@ std::vector<TWording> EveryFact()
         facts.push_back({"schedule " + std::to_string(fault), [f] { return ScheduleFileWords(EScheduleFile(f, 3, 4, "abc")); }});
     }
     facts.push_back({"schedule unreadable", [] { return ScheduleFileWords(EScheduleFile(TScheduleFault::Unreadable, 0, 0, "x")); }});
+    // A cell of the window's table of phases: every fault a cell can have (a file that cannot be read
+    // is none of a cell's).
+    for (int fault = static_cast<int>(TScheduleFault::NoPhase); fault <= static_cast<int>(TScheduleFault::TemperatureOutOfRange); ++fault) {
+        const auto f = static_cast<TScheduleFault>(fault);
+        facts.push_back({"schedule cell " + std::to_string(fault), [f] { return ScheduleCellWords(EScheduleFile(f, 3, 4, "abc")); }});
+    }
+    for (const TDirection direction : {TDirection::Charge, TDirection::Idle, TDirection::Discharge})
+        facts.push_back({std::string("phase ") + DirectionName(direction), [direction] { return PhaseLabel(2, 3, direction); }});
     for (int fault = 0; fault <= static_cast<int>(TStartFault::TemperatureOutOfRange); ++fault) {
         const auto f = static_cast<TStartFault>(fault);
         facts.push_back({"start " + std::to_string(fault), [f] { return StartProfileWords(EStartProfile(f, 3, 4, "abc", 2.5)); }});
