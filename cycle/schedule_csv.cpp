@@ -1,5 +1,6 @@
 #include "cycle/schedule_csv.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,7 +94,7 @@ TSchedule ParseScheduleCsv(std::string_view text)
 TPhase ReadScheduleRow(int line, const std::vector<std::string>& cells)
 {
     std::vector<std::string_view> trimmed;
-    for (const std::string& cell : cells) trimmed.push_back(Trimmed(cell));
+    for (const std::string& cell : cells) trimmed.push_back(CsvTrimmed(cell));
     return ReadRow(line, trimmed);
 }
 

@@ -157,7 +157,8 @@ TEST(FitDiffusivity, ASensorReadingLowHasAPositiveBias)
     EXPECT_EQ(fit.WorstSensor, kLowSensor);
     EXPECT_NEAR(fit.Sensors[kLowSensor].Bias, 0.5, 0.05);
     for (int s = 0; s < int(fit.Sensors.size()); ++s) {
-        if (s != kLowSensor) EXPECT_LT(std::fabs(fit.Sensors[s].Bias), 0.1) << s;
+        if (s == kLowSensor) continue;
+        EXPECT_LT(std::fabs(fit.Sensors[s].Bias), 0.1) << s;
     }
 }
 
