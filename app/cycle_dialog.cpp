@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/background_run_controls.h"
 #include "app/cycle_plot_view.h"
 #include "app/cycle_settings_box.h"
 #include "app/direction_delegate.h"
@@ -151,26 +152,16 @@ void TCycleDialog::createSettings()
 
 void TCycleDialog::createRunControls()
 {
-    runButton_ = new QPushButton(tr("Run"), this);
-    runButton_->setDefault(true);
-    stopButton_ = new QPushButton(tr("Stop"), this);
+    const TBackgroundRunControls controls = MakeBackgroundRunControls(this, kCycleProgressSteps, tr("Run"), tr("Stop"));
+    runButton_ = controls.Run;
+    stopButton_ = controls.Stop;
+    progress_ = controls.Progress;
+    progressText_ = controls.BesideProgress;
+    outcome_ = controls.Outcome;
     connect(runButton_, &QPushButton::clicked, this, &TCycleDialog::Run);
     connect(stopButton_, &QPushButton::clicked, this, &TCycleDialog::Stop);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, kCycleProgressSteps);
-    progress_->setValue(0);
-    progress_->setTextVisible(false);
-    progressText_ = new QLabel(this);
-    outcome_ = new QLabel(this);
-    outcome_->setWordWrap(true);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(progress_, 1);
-    row->addWidget(progressText_);
-    row->addWidget(runButton_);
-    row->addWidget(stopButton_);
     auto* left = static_cast<QVBoxLayout*>(static_cast<QHBoxLayout*>(layout())->itemAt(0)->layout());
-    left->addLayout(row);
+    left->addLayout(controls.Row);
     left->addWidget(outcome_);
 }
 

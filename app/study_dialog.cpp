@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "wording/input_labels.h"
+#include "app/background_run_controls.h"
 #include "app/study_plot_view.h"
 #include "app/study_runner.h"
 #include "app/study_table_model.h"
@@ -101,28 +102,18 @@ void TStudyDialog::createInputRows()
 
 void TStudyDialog::createRunControls()
 {
-    caseCount_ = new QLabel(this);
-    runButton_ = new QPushButton(tr("Run"), this);
-    runButton_->setDefault(true);
-    stopButton_ = new QPushButton(tr("Stop"), this);
+    const TBackgroundRunControls controls = MakeBackgroundRunControls(this, kStudyProgressSteps, tr("Run"), tr("Stop"));
+    runButton_ = controls.Run;
+    stopButton_ = controls.Stop;
+    progress_ = controls.Progress;
+    timeLeft_ = controls.BesideProgress;
+    outcome_ = controls.Outcome;
     connect(runButton_, &QPushButton::clicked, this, &TStudyDialog::Run);
     connect(stopButton_, &QPushButton::clicked, this, &TStudyDialog::Stop);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, kStudyProgressSteps);
-    progress_->setValue(0);
-    progress_->setTextVisible(false);
-    timeLeft_ = new QLabel(this);
-    outcome_ = new QLabel(this);
-    outcome_->setWordWrap(true);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(caseCount_);
-    row->addWidget(progress_, 1);
-    row->addWidget(timeLeft_);
-    row->addWidget(runButton_);
-    row->addWidget(stopButton_);
+    caseCount_ = new QLabel(this);
+    controls.Row->insertWidget(0, caseCount_);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->addLayout(row);
+    layout->addLayout(controls.Row);
     layout->addWidget(outcome_);
 }
 
