@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 
 #include "app/background_run_controls.h"
 #include "app/cycle_plot_view.h"
+#include "app/save_file_question.h"
 #include "app/cycle_settings_box.h"
 #include "app/direction_delegate.h"
 #include "app/phase_table_model.h"
@@ -469,11 +469,8 @@ bool TCycleDialog::SavePlot(const QString& file)
 void TCycleDialog::askFile(const QString& title, const QString& defaultName, const QString& filter,
                            bool (TCycleDialog::*save)(const QString&))
 {
-    const QString folder = saveFolder_.isEmpty() ? QString::fromStdString(caseFolder_().string()) : saveFolder_;
-    const QString file = QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
-    if (file.isEmpty()) return;
-    saveFolder_ = QFileInfo(file).absolutePath();
-    (this->*save)(file);
+    const QString file = AskSaveFile(this, saveFolder_, QString::fromStdString(caseFolder_().string()), title, defaultName, filter);
+    if (!file.isEmpty()) (this->*save)(file);
 }
 
 // A cycle nobody sees any more should not keep a core busy.

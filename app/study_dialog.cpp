@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,6 +19,7 @@
 
 #include "wording/input_labels.h"
 #include "app/background_run_controls.h"
+#include "app/save_file_question.h"
 #include "app/study_plot_view.h"
 #include "app/study_runner.h"
 #include "app/study_table_model.h"
@@ -309,11 +308,8 @@ bool TStudyDialog::SavePlot(const QString& file)
 void TStudyDialog::askFile(const QString& title, const QString& defaultName, const QString& filter,
                            bool (TStudyDialog::*save)(const QString&))
 {
-    const QString folder = saveFolder_.isEmpty() ? QDir::currentPath() : saveFolder_;
-    const QString file = QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
-    if (file.isEmpty()) return;
-    saveFolder_ = QFileInfo(file).absolutePath();
-    (this->*save)(file);
+    const QString file = AskSaveFile(this, saveFolder_, QDir::currentPath(), title, defaultName, filter);
+    if (!file.isEmpty()) (this->*save)(file);
 }
 
 // A study nobody sees any more should not keep every core busy.
