@@ -31,6 +31,14 @@ std::string ProfileLines(const TTankResults& results, int tankDivisions)
 
 }  // namespace
 
+std::string FiguresFileText(const TTankResults& results) { return FiguresLine(results); }
+
+std::string ProfilesFileText(const TTankParameters& params, const TTankResults& results)
+{
+    if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) return {};
+    return ProfileLines(results, params.TankDivisions);
+}
+
 bool WriteResults(const TTankParameters& params, const TTankResults& results,
                   const LineSink& figuresMemo, const std::filesystem::path& folder)
 {

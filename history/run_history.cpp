@@ -4,6 +4,7 @@
 #include "files/printf_text.h"
 #include "files/run_csv.h"
 #include "platform/conversions.h"
+#include "platform/program_version.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFol
     entry.Number = number;
     entry.Time = std::move(time);
     entry.CaseFolder = std::move(caseFolder);
+    entry.MadeBy = ProgramVersion();
     entry.Run = run;
     entry.InputVerdict = AnalyseScheme(run.Parameters);
     entry.Judgement = JudgeRun(run.Parameters, run.Results, run.Tally);

@@ -15,13 +15,16 @@
 
 struct THistoryEntry {
     int Number = 0;           // 1, 2, … in the order of the runs
-    std::string Time;         // when it ended, "14:03:27"
+    std::string Time;         // when it ended, "2026-12-13 14:03:27"
     std::string CaseFolder;   // the folder its files went to
+    std::string MadeBy;       // the program's version that ran it, "0.1"
+    std::vector<std::string> FiguresMemo;  // the lines the figures memo showed at its end
     TFinishedRun Run;
     TSchemeAnalysis InputVerdict;  // on the inputs it read
     TRunJudgement Judgement;       // of the profiles it stored
 };
 
+// An entry made by this program's version.
 THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFolder, const TFinishedRun& run);
 
 // The history's columns after the run's number, time and case: the twelve inputs, then these.

@@ -97,3 +97,20 @@ TEST(HistoryCsv, RowsHoldTheGoldenBatchRunsInputsAndFigures)
     }
     EXPECT_EQ(shared, 2 * 18) << "the twelve inputs and six figures of each run";
 }
+
+// A case folder is whatever the user named it: a comma, a quote or a line break in its name stays
+// inside the case's one field, and every row keeps as many fields as the header.
+TEST(HistoryCsv, CaseFolderKeepsToItsOwnField)
+{
+    const std::vector<THistoryEntry> session = TwoRunsOfOneSession();
+    for (const std::string folder : {"/tanks/north,south", "/tanks/the \"big\" one", "/tanks/two\nlines"}) {
+        SCOPED_TRACE(folder);
+        std::vector<THistoryEntry> entries = session;
+        entries[0].CaseFolder = folder;
+        const auto table = Table(HistoryCsv(entries));
+        ASSERT_EQ(table.size(), 3u);
+        EXPECT_EQ(table[1].size(), table[0].size());
+        EXPECT_EQ(table[1][2], folder);
+        EXPECT_EQ(table[1][3], "pipe") << "the inputs follow the case";
+    }
+}
