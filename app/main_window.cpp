@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QTime>
+#include <QDateTime>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -71,6 +71,9 @@ TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFo
     createHistory();
     placeOnScreen();
     showCase();
+    // The form starts as it always did; the case's runs come back in the history.
+    takeUpCaseHistory(false);
+    rememberInputsRun();
     if (!otherName.empty()) noteOnlyRead(otherName);
     QTimer::singleShot(0, this, &TMainWindow::noteHowTheCaseWasRead);
 }
@@ -283,16 +286,17 @@ void TMainWindow::runCommand()
 void TMainWindow::showRunEnd()
 {
     setRunning(false);
+    rememberInputsRun();
     const std::optional<TRunReport>& run = form_->LastRun();
     if (run && run->Finished) {
         addToHistory(*run->Finished);
+        keepCaseHistory();
         diagnostics_->ShowRunJudgement(*run->Finished);
     }
     // The exports hold the last finished run; while the chart shows one that was not, they rest.
     const bool showsFinished = run && run->Finished;
-    saveCsvAction_->setEnabled(showsFinished);
-    reportAction_->setEnabled(showsFinished);
-    printAction_->setEnabled(showsFinished);
+    chartShowsHeldRun_ = showsFinished;
+    enableExports(showsFinished);
     progressLabel_->setText(progressLabel_->text() + (progressLabel_->text().isEmpty() ? "" : "  ") + RunEndWord(run));
     if (run && run->End == TRunEnd::Error) explainError(*run, RunEndWord(run));
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
@@ -341,11 +345,14 @@ void TMainWindow::setStudyRunning(bool running)
 
 void TMainWindow::addToHistory(const TFinishedRun& run)
 {
-    const int number = history_->Model().rowCount() + 1;
-    lastFinished_ = MakeHistoryEntry(number, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString(),
+    const std::vector<THistoryEntry>& earlier = history_->Model().Entries();
+    const int number = earlier.empty() ? 1 : earlier.back().Number + 1;
+    // The date too: the case's history outlives the session.
+    lastFinished_ = MakeHistoryEntry(number, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
                                      std::filesystem::absolute(form_->Folder()).lexically_normal().string(), run);
+    lastFinished_->FiguresMemo = form_->Memo1->Lines();
     history_->Model().Add(*lastFinished_);
-    history_->SelectRows({number - 1});
+    history_->SelectRows({history_->Model().rowCount() - 1});
 }
 
 QString TMainWindow::RunEndWord(const std::optional<TRunReport>& run)
@@ -385,6 +392,10 @@ void TMainWindow::showProgress()
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!controller_.IsRunning()) {
+        if (!mayDropUnrunEdits(tr("Quit without them?"))) {
+            event->ignore();
+            return;
+        }
         if (study_ != nullptr) study_->close();  // stops its study; the program ends with the window
         if (cycle_ != nullptr) cycle_->close();
         event->accept();

@@ -69,8 +69,12 @@ public:
     QStringList RecentCases() const;
     QMenu* RecentMenu() { return recentMenu_; }
 
-    // Asked before a file the user did not choose is replaced; true: go ahead. Empty: a message box.
+    // Asked before a file the user did not choose is replaced, or edits that were never run are
+    // dropped; true: go ahead. Empty: a message box.
     std::function<bool(const QString& question)> AskUser;
+    // Asked for the file of an export or the folder of a case: the suggested path, the filter; the
+    // answer as a save dialog gives it, empty when cancelled. Empty: the save dialog.
+    std::function<QString(const QString& title, const QString& suggested, const QString& filter)> AskFileName;
 
     TRunHistoryDock* History() { return history_; }
     QAction* HistoryAction() { return historyAction_; }
@@ -116,6 +120,18 @@ private:
     void fillRecentMenu();
     void createHistory();
     void noteOnlyRead(const std::filesystem::path& parameterFile);
+    // The case folder's history in the dock; with `showLastRun`, its last run on the form when the
+    // folder's ts.out and ondo.out are still that run's, the form as at start-up otherwise.
+    // Returns the run shown, if any.
+    const THistoryEntry* takeUpCaseHistory(bool showLastRun);
+    // The chart, the figures memo, the judgement and the exports of a stored run; none: as at start.
+    void showHeldRun(const THistoryEntry* entry);
+    void enableExports(bool runHeld);
+    void keepCaseHistory();
+    // True when the edits hold what was last run, read or saved, or the user lets them go.
+    bool mayDropUnrunEdits(const QString& question);
+    void rememberInputsRun();
+    QString heldRunFolder() const;
     bool mayReplaceTsDat();
     static QString RunEndWord(const std::optional<TRunReport>& run);
     void showCase();
@@ -124,7 +140,8 @@ private:
     bool ask(const QString& question);
     void fitToMeasurement();
     void openCycle();
-    QString askSaveFile(const QString& title, const QString& defaultName, const QString& filter, const QString& suffix);
+    QString askSaveFile(const QString& title, const QString& folder, const QString& defaultName, const QString& filter);
+    QString heldRunCase() const;
     void reportSaveFailure(const QString& file);
     // The window's one way to put a problem before the user that is no run's error report: the
     // setup's reporter when there is one (a test's), the error box otherwise.
@@ -167,8 +184,13 @@ private:
     TCycleDialog* cycle_ = nullptr;
     bool studyRunning_ = false;
     QTimer progressTimer_;
-    QString saveFolder_;
     QString openFolder_;
+    // The inputs as last run, read or saved: edits that differ were typed and never run.
+    TFormInputs inputsRun_;
+    // False when the case's history file did not read: it is not written over.
+    bool caseHistoryWritable_ = true;
+    // The chart shows the run the exports hold (not one that did not finish, not a blank one).
+    bool chartShowsHeldRun_ = false;
     // The run the exports and the report hold: the last one that went through to its end. They
     // rest while the window shows a run that did not.
     std::optional<THistoryEntry> lastFinished_;

@@ -48,6 +48,10 @@ TRunHistoryDock::TRunHistoryDock(QWidget* parent) : QDockWidget(tr("History"), p
         if (OnSaveCsv) OnSaveCsv();
     });
     connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] { saveCsv_->setEnabled(true); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        saveCsv_->setEnabled(model_.rowCount() > 0);
+        compareSelected();
+    });
     layout->addWidget(saveCsv_, 0, Qt::AlignRight);
 
     inside->setMinimumWidth(kPanelWidth);

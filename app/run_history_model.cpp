@@ -37,6 +37,13 @@ void TRunHistoryModel::Add(THistoryEntry entry)
     endInsertRows();
 }
 
+void TRunHistoryModel::Replace(std::vector<THistoryEntry> entries)
+{
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
 bool TRunHistoryModel::IsMarked(int row, TInputField field) const
 {
     if (row <= 0 || row >= int(entries_.size())) return false;
@@ -69,6 +76,7 @@ QVariant TRunHistoryModel::data(const QModelIndex& index, int role) const
         return QString::fromStdString(HistoryFigureText(entry, kHistoryFigures[figure]));
     }
     if (role == Qt::ToolTipRole) {
+        if (column == 0) return tr("Made by Thermocline %1").arg(QString::fromStdString(entry.MadeBy));
         if (column == 2) return QDir::toNativeSeparators(QString::fromStdString(entry.CaseFolder));
         if (figure >= 0 && kHistoryFigures[figure] == THistoryFigure::Verdict)
             return Worded(InputDiagnosisWords(entry.InputVerdict));

@@ -1,4 +1,4 @@
-// The run history as a table: one row per run that went through to its end in this session, its
+// The run history as a table: one row per run of the case that went through to its end, its
 // time, case, twelve inputs (those that differ from the row before marked) and figures, verdict and
 // judgement.
 #pragma once
@@ -16,6 +16,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void Add(THistoryEntry entry);
+    // Another case's history in place of this one.
+    void Replace(std::vector<THistoryEntry> entries);
     const std::vector<THistoryEntry>& Entries() const { return entries_; }
     const THistoryEntry& Entry(int row) const { return entries_[std::size_t(row)]; }
     // The column of an input: after the run's number, time and case.

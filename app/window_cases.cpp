@@ -30,12 +30,23 @@ bool TMainWindow::OpenCase(const QString& folderOrFile)
             tr("%1 cannot be opened as a case: %2.").arg(Native(where.FileRead()), QString::fromStdString(problem)).toStdString());
         return false;
     }
+    if (!mayDropUnrunEdits(tr("Open another case without them?"))) return false;
     form_->OpenCase(where.Folder, where.ParameterFile);
     askBeforeReplacing_ = !where.ParameterFile.empty();
     TRecentCases(*settings_).Add(QString::fromStdString(where.Folder.string()));
+    fillRecentMenu();
     showCase();
     diagnostics_->ShowInputVerdict();
+    rememberInputsRun();
+    // Its own last run, or none: never the run of the case open before.
+    const THistoryEntry* shown = takeUpCaseHistory(true);
+    if (!caseHistoryWritable_) return true;  // the status bar says what is wrong with its history
     if (!where.ParameterFile.empty()) noteOnlyRead(where.ParameterFile);
+    else if (shown != nullptr)
+        note(tr("Opened %1; its last run, %2 of %3, is shown")
+                 .arg(Native(where.FileRead()))
+                 .arg(shown->Number)
+                 .arg(QString::fromStdString(shown->Time)));
     else note(tr("Opened %1").arg(Native(where.FileRead())));
     return true;
 }
@@ -63,8 +74,12 @@ bool TMainWindow::SaveCaseAs(const QString& folder)
     form_->SetFolder(target);
     askBeforeReplacing_ = false;
     TRecentCases(*settings_).Add(QString::fromStdString(target.string()));
+    fillRecentMenu();
     showCase();
-    note(tr("Case saved: %1").arg(Native(file)));
+    rememberInputsRun();
+    // The history is the new folder's; the run shown stays, and its exports go to its own folder.
+    takeUpCaseHistory(false);
+    if (caseHistoryWritable_) note(tr("Case saved: %1").arg(Native(file)));
     return true;
 }
 

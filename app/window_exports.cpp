@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/run_history_dock.h"
+#include "app/save_file_question.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "plots/run_outputs.h"
@@ -25,8 +26,8 @@ bool TMainWindow::SaveChartPng(const QString& file)
         reportSaveFailure(file);
         return false;
     }
-    const std::optional<TRunReport>& run = form_->LastRun();
-    if (run && run->Finished && lastFinished_) note(tr("Chart of run %1 saved: %2").arg(lastFinished_->Number).arg(Native(file)));
+    if (chartShowsHeldRun_ && lastFinished_)
+        note(tr("Chart of run %1 saved: %2").arg(lastFinished_->Number).arg(Native(file)) + heldRunCase());
     else note(tr("Chart as shown saved: %1").arg(Native(file)));
     return true;
 }
@@ -40,7 +41,8 @@ bool TMainWindow::SaveResultsCsv(const QString& file)
     }
     note(tr("Run %1 saved: %2, %3")
              .arg(lastFinished_->Number)
-             .arg(Native(file), Native(QString::fromStdString(FiguresCsvPath(file.toStdString()).string()))));
+             .arg(Native(file), Native(QString::fromStdString(FiguresCsvPath(file.toStdString()).string()))) +
+         heldRunCase());
     return true;
 }
 
@@ -50,7 +52,7 @@ bool TMainWindow::SaveReportPdf(const QString& file)
         reportSaveFailure(file);
         return false;
     }
-    note(tr("Report of run %1 saved: %2").arg(lastFinished_->Number).arg(Native(file)));
+    note(tr("Report of run %1 saved: %2").arg(lastFinished_->Number).arg(Native(file)) + heldRunCase());
     return true;
 }
 
@@ -72,30 +74,29 @@ void TMainWindow::reportSaveFailure(const QString& file)
 
 void TMainWindow::askChartFile()
 {
-    const QString file = askSaveFile(tr("Save chart as PNG"), QStringLiteral("chart.png"), tr("PNG image (*.png)"),
-                                     QStringLiteral("png"));
+    const QString folder = chartShowsHeldRun_ ? heldRunFolder() : QString::fromStdString(form_->Folder().string());
+    const QString file = askSaveFile(tr("Save chart as PNG"), folder, QStringLiteral("chart.png"), tr("PNG image (*.png)"));
     if (!file.isEmpty()) SaveChartPng(file);
 }
 
 void TMainWindow::askCsvFile()
 {
-    const QString file = askSaveFile(tr("Save results as CSV"), QStringLiteral("profiles.csv"), tr("CSV (*.csv)"),
-                                     QStringLiteral("csv"));
+    if (!lastFinished_) return;
+    const QString file = askSaveFile(tr("Save results as CSV"), heldRunFolder(), QStringLiteral("profiles.csv"), tr("CSV (*.csv)"));
     if (!file.isEmpty()) SaveResultsCsv(file);
 }
 
 void TMainWindow::askReportFile()
 {
     if (!lastFinished_) return;
-    const QString file = askSaveFile(tr("Save Report as PDF"), QStringLiteral("report.pdf"), tr("PDF (*.pdf)"),
-                                     QStringLiteral("pdf"));
+    const QString file = askSaveFile(tr("Save Report as PDF"), heldRunFolder(), QStringLiteral("report.pdf"), tr("PDF (*.pdf)"));
     if (!file.isEmpty()) SaveReportPdf(file);
 }
 
 void TMainWindow::askHistoryFile()
 {
-    const QString file = askSaveFile(tr("Save History as CSV"), QStringLiteral("history.csv"), QStringLiteral("CSV (*.csv)"),
-                                     QStringLiteral("csv"));
+    const QString file = askSaveFile(tr("Save History as CSV"), QString::fromStdString(form_->Folder().string()),
+                                     QStringLiteral("history.csv"), QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) SaveHistoryCsv(file);
 }
 
@@ -107,22 +108,26 @@ void TMainWindow::printReport()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     PrintReport(*lastFinished_, printer, lastCycle_ ? &*lastCycle_ : nullptr);
-    note(tr("Report of run %1 sent to the printer").arg(lastFinished_->Number));
+    note(tr("Report of run %1 sent to the printer").arg(lastFinished_->Number) + heldRunCase());
 }
 
-// The dialog opens in the folder of the last file saved, at first the case folder. A name typed
-// without the extension gets it; a file of that name asks before it is replaced, as the dialog
-// asked for the name typed.
-QString TMainWindow::askSaveFile(const QString& title, const QString& defaultName, const QString& filter,
-                                 const QString& suffix)
+// The dialog opens in the folder of the run the file will hold. A name typed without the filter's
+// extension gets it; a file of that name asks before it is replaced, as the dialog asked for the
+// name typed.
+QString TMainWindow::askSaveFile(const QString& title, const QString& folder, const QString& defaultName, const QString& filter)
 {
-    const QString folder = saveFolder_.isEmpty() ? QString::fromStdString(form_->Folder().string()) : saveFolder_;
-    QString file = QFileDialog::getSaveFileName(this, title, QDir(folder).filePath(defaultName), filter);
-    if (file.isEmpty()) return file;
-    if (QFileInfo(file).suffix().compare(suffix, Qt::CaseInsensitive) != 0) {
-        file += "." + suffix;
-        if (QFileInfo::exists(file) && !ask(tr("%1 already exists. Replace it?").arg(Native(file)))) return {};
-    }
-    saveFolder_ = QFileInfo(file).absolutePath();
+    const QString suggested = QDir(folder).filePath(defaultName);
+    const QString answer = AskFileName ? AskFileName(title, suggested, filter)
+                                       : QFileDialog::getSaveFileName(this, title, suggested, filter);
+    if (answer.isEmpty()) return answer;
+    const QString file = WithFilterSuffix(answer, filter);
+    if (file != answer && QFileInfo::exists(file) && !ask(tr("%1 already exists. Replace it?").arg(Native(file)))) return {};
     return file;
+}
+
+// After a notice of an export: the case folder of the run it holds, where the window shows another.
+QString TMainWindow::heldRunCase() const
+{
+    if (!lastFinished_) return {};
+    return QStringLiteral("  ") + tr("(case %1)").arg(QDir(QString::fromStdString(lastFinished_->CaseFolder)).dirName());
 }

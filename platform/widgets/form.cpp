@@ -33,12 +33,22 @@ TImageCanvas FormSurface(int clientWidth, int clientHeight, const std::string& f
 
 TForm::TForm(int clientWidth, int clientHeight, const std::string& caption, const std::string& fontFace,
              int fontPixelHeight)
-    : canvas_(FormSurface(clientWidth, clientHeight, fontFace, fontPixelHeight))
+    : canvas_(FormSurface(clientWidth, clientHeight, fontFace, fontPixelHeight)),
+      clientWidth_(clientWidth),
+      clientHeight_(clientHeight),
+      fontFace_(fontFace),
+      fontPixelHeight_(fontPixelHeight)
 {
     setWindowTitle(QString::fromStdString(caption));
     setFont(ScreenFont(fontFace, fontPixelHeight));
     setFixedSize(clientWidth, clientHeight);
     centreOnScreen();
+}
+
+void TForm::ClearCanvas()
+{
+    canvas_ = FormSurface(clientWidth_, clientHeight_, fontFace_, fontPixelHeight_);
+    update();
 }
 
 void TForm::ReportError(const std::exception& error) { ReportText(ErrorReportText(error)); }

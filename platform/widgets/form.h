@@ -26,6 +26,8 @@ public:
 
     TCanvas& Canvas() { return canvas_; }
     const QImage& CanvasImage() const { return canvas_.Image(); }
+    // The surface as the window started with it: nothing drawn, the start-up font and colours.
+    void ClearCanvas();
 
     // Where the errors of this window's commands go; without one, a message box shows them.
     void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
@@ -40,5 +42,9 @@ private:
     void centreOnScreen();
 
     TImageCanvas canvas_;
+    int clientWidth_;
+    int clientHeight_;
+    std::string fontFace_;
+    int fontPixelHeight_;
     ErrorReporter reporter_;
 };

@@ -517,7 +517,8 @@ TEST_F(MainWindowTest, UnwritableExportTargetsAreReportedAndLeaveNothing)
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"ondo.out", "taken.png", "ts.dat", "ts.out"}));
+    // The run's own files and the case's history; nothing of the failed exports.
+    EXPECT_EQ(names, (std::vector<std::string>{"ondo.out", "taken.png", "thermocline-history.txt", "ts.dat", "ts.out"}));
 }
 
 // The status bar's verdict follows the typing a moment after it stops, coloured by severity, with
