@@ -38,6 +38,16 @@ std::string FormTest::ReadFile(const std::string& name) const
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::string FormTest::FirstLineOf(const std::string& name) const
+{
+    const std::vector<std::string> lines = SplitCrLfLines(ReadFile(name));
+    if (lines.empty()) {
+        ADD_FAILURE() << name << " is missing or empty";
+        return {};
+    }
+    return lines.front();
+}
+
 bool FormTest::FileExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
 
 TForm1& FormTest::OpenForm()

@@ -27,6 +27,9 @@ protected:
 
     void WriteFile(const std::string& name, const std::string& content) const;
     std::string ReadFile(const std::string& name) const;
+    // The file's first line without its line end; a missing or empty file fails the test and
+    // gives "" instead of indexing an empty list.
+    std::string FirstLineOf(const std::string& name) const;
     bool FileExists(const std::string& name) const;
 
     // Opens the window in the test's folder, as the program does at start-up.

@@ -197,7 +197,7 @@ TEST_F(RunCommandTest, FailedRunKeepsFieldsReadBeforeTheFaultAndNextRunSavesTheW
     EXPECT_EQ(reports_.size(), 1u);
     EXPECT_EQ(form.LastRun()->End, TRunEnd::Completed);
     EXPECT_EQ(form.Memo1->Lines(), kPipeExampleFigures);
-    EXPECT_EQ(SplitCrLfLines(ReadFile("ts.dat"))[0], "0 100 1000");
+    EXPECT_EQ(FirstLineOf("ts.dat"), "0 100 1000");
 }
 
 namespace {
@@ -322,5 +322,5 @@ TEST_F(RunCommandTest, UnwritableResultFileIsReportedInTheFiguresMemo)
     EXPECT_EQ(form.Memo1->Lines().back(), "File not found");
     EXPECT_EQ(form.Memo2->Lines().back(), "計算終了");
     EXPECT_FALSE(FileExists("ondo.out"));
-    EXPECT_EQ(SplitCrLfLines(ReadFile("ts.dat"))[0], "0 100 1000");
+    EXPECT_EQ(FirstLineOf("ts.dat"), "0 100 1000");
 }
