@@ -2007,6 +2007,46 @@
         <source>Save Case As</source>
         <translation>名前を付けてケースを保存</translation>
     </message>
+    <message>
+        <location filename="../app/window_case_history.cpp" line="1"/>
+        <source>The history %1 did not read whole (%2).</source>
+        <translation>履歴 %1 を最後まで読めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_case_history.cpp" line="1"/>
+        <source>It is left as it is: this session&apos;s runs are not added to it.</source>
+        <translation>そのまま残します。この回の実行は追加されません。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_case_history.cpp" line="1"/>
+        <source>The history could not be saved to %1.</source>
+        <translation>履歴を %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_case_history.cpp" line="1"/>
+        <source>The edits hold values that were never run or saved.</source>
+        <translation>入力欄に、実行も保存もしていない値があります。</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="1"/>
+        <source>Quit without them?</source>
+        <translation>それを破棄して終了しますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="1"/>
+        <source>Open another case without them?</source>
+        <translation>それを破棄して別のケースを開きますか?</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="1"/>
+        <source>Opened %1; its last run, %2 of %3, is shown</source>
+        <translation>%1 を開きました。最後の実行 (%2、%3) を表示しています</translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="1"/>
+        <source>(case %1)</source>
+        <translation>(ケース %1)</translation>
+    </message>
 </context>
 <context>
     <name>TPhaseTableModel</name>
@@ -2108,6 +2148,19 @@
         <location filename="../app/run_history_model.cpp" line="100"/>
         <source>Case</source>
         <translation>ケース</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="1"/>
+        <source>Made by Thermocline %1</source>
+        <translation>Thermocline %1 で実行</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveFileQuestion</name>
+    <message>
+        <location filename="../app/save_file_question.cpp" line="1"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既にあります。置き換えますか?</translation>
     </message>
 </context>
 <context>
