@@ -130,7 +130,7 @@ void TMainWindow::createActions()
     printAction_->setEnabled(false);
     connect(printAction_, &QAction::triggered, this, &TMainWindow::printReport);
 
-    saveChartAction_ = new QAction(tr("Save chart as &PNG…"), this);
+    saveChartAction_ = new QAction(tr("Save c&hart as PNG…"), this);
     saveChartAction_->setShortcut(QKeySequence::Save);
     connect(saveChartAction_, &QAction::triggered, this, &TMainWindow::askChartFile);
 
@@ -171,7 +171,7 @@ void TMainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(openAction_);
-    recentMenu_ = file->addMenu(tr("Recent &Cases"));
+    recentMenu_ = file->addMenu(tr("Recent Cas&es"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &TMainWindow::fillRecentMenu);
     fillRecentMenu();
     file->addAction(saveCaseAction_);
@@ -209,6 +209,7 @@ void TMainWindow::createHistory()
     connect(history_, &QDockWidget::visibilityChanged, historyAction_, [this](bool visible) {
         if (!isMinimized()) historyAction_->setChecked(visible);
         // The window grows by the dock to the right; once it has, it moves back onto the screen.
+        fitAroundForm();
         QTimer::singleShot(0, this, &TMainWindow::keepOnScreen);
     });
     history_->OnInputsChosen = [this](const THistoryEntry& entry) {
@@ -252,13 +253,30 @@ void TMainWindow::createStatusBar()
     });
 }
 
-// Fixed size, as the form is: the menu bar and the status bar add to it, nothing stretches it.
+// The form keeps its fixed client area at the top left; alone with the menu bar and the status
+// bar it fills the window, which then has nothing to give more room to and keeps its size.
 void TMainWindow::placeOnScreen()
 {
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    fitAroundForm();
     if (const QScreen* where = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+}
+
+// With the history beside the form the window may grow: the room goes to the history and its
+// comparison, never to the form. Without it, the window is the form's size again.
+void TMainWindow::fitAroundForm()
+{
+    if (history_ != nullptr && history_->isVisible()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize needed = sizeHint().expandedTo(minimumSizeHint());
+        if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(sizeHint());
 }
 
 void TMainWindow::keepOnScreen()

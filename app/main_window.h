@@ -102,6 +102,7 @@ private:
     void createStatusBar();
     void placeOnScreen();
     void keepOnScreen();
+    void fitAroundForm();
     void noteHowTheCaseWasRead();
 
     void runCommand();

@@ -1,6 +1,12 @@
 #include "app/run_history_dock.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPixmap>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSplitter>
@@ -12,6 +18,7 @@
 namespace {
 
 constexpr int kPanelWidth = 560;
+constexpr int kLegendHeight = 110;
 
 }  // namespace
 
@@ -37,9 +44,34 @@ TRunHistoryDock::TRunHistoryDock(QWidget* parent) : QDockWidget(tr("History"), p
     });
 
     comparison_ = new TComparisonChart(inside);
+    auto* compared = new QWidget(inside);
+    auto* comparedLayout = new QVBoxLayout(compared);
+    comparedLayout->setContentsMargins(0, 0, 0, 0);
+    auto* momentRow = new QHBoxLayout;
+    moment_ = new QComboBox(compared);
+    moment_->addItem(tr("At the supply limit"), kCompareAtLimit);
+    for (int row = 0; row < kSnapshotRows; ++row)
+        moment_->addItem(QStringLiteral("t* = %1").arg(0.2 * (row + 1), 0, 'f', 1), row);
+    moment_->setToolTip(tr("When the profiles are compared: where the outlet first passed the supply limit "
+                           "(t* = 1.0 for a run that never did), or at one moment of the charge"));
+    connect(moment_, &QComboBox::currentIndexChanged, this, &TRunHistoryDock::compareSelected);
+    auto* momentLabel = new QLabel(tr("Compare at:"), compared);
+    momentLabel->setBuddy(moment_);
+    momentRow->addWidget(momentLabel);
+    momentRow->addWidget(moment_);
+    momentRow->addStretch(1);
+    comparedLayout->addLayout(momentRow);
+    comparedLayout->addWidget(comparison_, 1);
+    // The legend as a list beside the chart: every name whole, wrapped where the panel is narrow.
+    legend_ = new QListWidget(compared);
+    legend_->setWordWrap(true);
+    legend_->setSelectionMode(QAbstractItemView::NoSelection);
+    legend_->setMaximumHeight(kLegendHeight);
+    comparedLayout->addWidget(legend_);
     auto* split = new QSplitter(Qt::Vertical, inside);
     split->addWidget(table_);
-    split->addWidget(comparison_);
+    split->addWidget(compared);
+    split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
 
     saveCsv_ = new QPushButton(tr("Save history as CSV…"), inside);
@@ -72,5 +104,18 @@ void TRunHistoryDock::compareSelected()
     std::vector<const THistoryEntry*> runs;
     for (const QModelIndex& row : table_->selectionModel()->selectedRows()) runs.push_back(&model_.Entry(row.row()));
     std::sort(runs.begin(), runs.end(), [](const THistoryEntry* a, const THistoryEntry* b) { return a->Number < b->Number; });
-    comparison_->Show(runs);
+    comparison_->Show(runs, moment_->currentData().toInt());
+    listLegend();
+}
+
+void TRunHistoryDock::listLegend()
+{
+    legend_->clear();
+    for (QLineSeries* series : comparison_->Series()) {
+        QPixmap swatch(14, 14);
+        swatch.fill(series->color());
+        auto* item = new QListWidgetItem(QIcon(swatch), series->name(), legend_);
+        item->setToolTip(series->name());
+    }
+    legend_->setVisible(legend_->count() > 0);
 }

@@ -8,6 +8,8 @@
 
 #include "app/run_history_model.h"
 
+class QComboBox;
+class QListWidget;
 class QTableView;
 class QPushButton;
 class TComparisonChart;
@@ -21,6 +23,10 @@ public:
     TRunHistoryModel& Model() { return model_; }
     QTableView* Table() { return table_; }
     TComparisonChart* Comparison() { return comparison_; }
+    // When the profiles are compared: at the limit (item 0), or at t* = 0.2 to 1.0 (items 1 to 5).
+    QComboBox* MomentChoice() { return moment_; }
+    // The comparison's legend: one line per series drawn, its colour and its whole name.
+    QListWidget* Legend() { return legend_; }
 
     // The rows shown together in the comparison; the newest run alone after each run.
     void SelectRows(const QList<int>& rows);
@@ -31,9 +37,12 @@ public:
 
 private:
     void compareSelected();
+    void listLegend();
 
     TRunHistoryModel model_;
     QTableView* table_ = nullptr;
     TComparisonChart* comparison_ = nullptr;
+    QComboBox* moment_ = nullptr;
+    QListWidget* legend_ = nullptr;
     QPushButton* saveCsv_ = nullptr;
 };

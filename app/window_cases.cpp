@@ -125,11 +125,39 @@ void TMainWindow::askCaseFile()
     OpenCase(file);
 }
 
+// A case is saved by naming its folder, as a file is named: a new name makes the folder; ts.dat
+// named inside a folder saves into that one. A folder that is there but holds other things and no
+// ts.dat becomes a case only when the user says so.
 void TMainWindow::askCaseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Save Case As"),
-                                                             QString::fromStdString(form_->Folder().string()));
-    if (!folder.isEmpty()) SaveCaseAs(folder);
+    const std::filesystem::path current = std::filesystem::absolute(form_->Folder()).lexically_normal();
+    const QString suggested = Native(current.parent_path() / (current.filename().string() + "-2"));
+    const QString title = tr("Save Case As: name the case's folder");
+    QString answer;
+    if (AskFileName) {
+        answer = AskFileName(title, suggested, QString());
+    } else {
+        QFileDialog dialog(this, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // SaveCaseAs asks before it replaces ts.dat
+        dialog.setLabelText(QFileDialog::FileName, tr("Case folder:"));
+        dialog.setDirectory(Native(current.parent_path()));
+        dialog.selectFile(Native(current.filename().string() + "-2"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) answer = dialog.selectedFiles().front();
+    }
+    if (answer.isEmpty()) return;
+    std::filesystem::path folder = std::filesystem::absolute(answer.toStdString()).lexically_normal();
+    if (folder.filename() == "ts.dat") folder = folder.parent_path();
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        reportProblem(tr("%1 is a file, not a folder: the case was not saved.").arg(Native(folder)).toStdString());
+        return;
+    }
+    const bool holdsOtherThings = std::filesystem::is_directory(folder, error) &&
+                                  !std::filesystem::is_empty(folder, error) && !std::filesystem::exists(ParameterFileIn(folder), error);
+    if (holdsOtherThings && !ask(tr("%1 holds other files and no ts.dat. Make it a case folder?").arg(Native(folder)))) return;
+    SaveCaseAs(QString::fromStdString(folder.string()));
 }
 
 // Folders that are gone stay listed, disabled.

@@ -99,13 +99,20 @@ std::vector<TInputField> InputsVaryingAmong(const std::vector<const TTankParamet
     return varying;
 }
 
-TComparedProfile ComparedProfile(const TFinishedRun& run)
+TComparedProfile ComparedProfile(const TFinishedRun& run) { return ComparedProfile(run, kCompareAtLimit); }
+
+TComparedProfile ComparedProfile(const TFinishedRun& run, int snapshotRow)
 {
     TComparedProfile compared;
     const TTankParameters& params = run.Parameters;
     if (params.TankDivisions < 1 || params.TankDivisions > kMaxTankDivisions) return compared;
     const TStoredProfile* profile = nullptr;
-    if (LimitPassed(run)) {
+    if (snapshotRow >= 0) {
+        if (snapshotRow >= kSnapshotRows || snapshotRow >= run.Tally.SnapshotsStored) return compared;
+        profile = &run.Results.Snapshots[std::size_t(snapshotRow)];
+        // Rows are stored at t* = 0.2, 0.4, …: the row's moment as the chart labels it.
+        compared.Moment = "t*=" + FloatToStrF(0.2L * (snapshotRow + 1), ffFixed, 7, 1);
+    } else if (LimitPassed(run)) {
         profile = &run.Results.LimitProfile;
         compared.Moment = "limit";
     } else if (run.Tally.SnapshotsStored > kFullChargeRow) {

@@ -52,6 +52,10 @@ struct TComparedProfile {
     std::vector<double> TemperaturesC;
 };
 TComparedProfile ComparedProfile(const TFinishedRun& run);
+// The profile at snapshot row 0 to 4 (t* = 0.2 to 1.0, Moment "t*=0.2" …) where the run stored
+// that row; none where it did not. kCompareAtLimit: as above.
+inline constexpr int kCompareAtLimit = -1;
+TComparedProfile ComparedProfile(const TFinishedRun& run, int snapshotRow);
 
 // A legend line for a run: its number and the values of the inputs that vary among the runs
 // compared, with their units, as a person reads them ("#2 FlowRate 3.6 m³/h").

@@ -3,19 +3,22 @@
 #include <algorithm>
 
 #include <QChart>
+#include <QCursor>
+#include <QToolTip>
 #include <QLineSeries>
 #include <QValueAxis>
+
+#include "plots/plot_palette.h"
 
 TComparisonChart::TComparisonChart(QWidget* parent) : QChartView(new QChart, parent)
 {
     setRenderHint(QPainter::Antialiasing);
-    chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumHeight(260);
     Show({});
 }
 
-void TComparisonChart::Show(const std::vector<const THistoryEntry*>& runs)
+void TComparisonChart::Show(const std::vector<const THistoryEntry*>& runs, int snapshotRow)
 {
     QChart* const plot = chart();
     plot->removeAllSeries();
@@ -36,10 +39,15 @@ void TComparisonChart::Show(const std::vector<const THistoryEntry*>& runs)
     double lowT = 0, highT = 1, top = 1;
     bool first = true;
     for (const THistoryEntry* run : runs) {
-        const TComparedProfile profile = ComparedProfile(run->Run);
+        const TComparedProfile profile = ComparedProfile(run->Run, snapshotRow);
         if (profile.Moment.empty()) continue;
         auto* series = new QLineSeries;
         series->setName(QString::fromStdString(ComparisonLabel(*run, varying) + " (" + profile.Moment + ")"));
+        series->setColor(SeriesColour(std::size_t(plot->series().size())));
+        connect(series, &QLineSeries::hovered, this, [this, series](const QPointF&, bool entered) {
+            if (entered) QToolTip::showText(QCursor::pos(), series->name(), this);
+            else QToolTip::hideText();
+        });
         for (std::size_t i = 0; i < profile.HeightsM.size(); ++i) {
             series->append(profile.TemperaturesC[i], profile.HeightsM[i]);
             const double t = profile.TemperaturesC[i];
@@ -56,7 +64,7 @@ void TComparisonChart::Show(const std::vector<const THistoryEntry*>& runs)
     temperature->setRange(lowT, highT);
     temperature->applyNiceNumbers();
     height->setRange(0, top > 0 ? top : 1);
-    plot->legend()->setVisible(!plot->series().isEmpty());
+    plot->legend()->setVisible(false);
 }
 
 QList<QLineSeries*> TComparisonChart::Series() const

@@ -1718,8 +1718,8 @@
     </message>
     <message>
         <location filename="../app/main_window.cpp" line="130"/>
-        <source>Save chart as &amp;PNG…</source>
-        <translation>図をPNGで保存(&amp;P)…</translation>
+        <source>Save c&amp;hart as PNG…</source>
+        <translation>図をPNGで保存(&amp;H)…</translation>
     </message>
     <message>
         <location filename="../app/main_window.cpp" line="134"/>
@@ -1773,8 +1773,8 @@
     </message>
     <message>
         <location filename="../app/main_window.cpp" line="171"/>
-        <source>Recent &amp;Cases</source>
-        <translation>最近使ったケース(&amp;C)</translation>
+        <source>Recent Cas&amp;es</source>
+        <translation>最近使ったケース(&amp;E)</translation>
     </message>
     <message>
         <location filename="../app/main_window.cpp" line="182"/>
@@ -2003,11 +2003,6 @@
         <translation>パラメータファイル (ts.dat);;すべてのファイル (*)</translation>
     </message>
     <message>
-        <location filename="../app/window_cases.cpp" line="115"/>
-        <source>Save Case As</source>
-        <translation>名前を付けてケースを保存</translation>
-    </message>
-    <message>
         <location filename="../app/window_case_history.cpp" line="1"/>
         <source>The history %1 did not read whole (%2).</source>
         <translation>履歴 %1 を最後まで読めませんでした (%2)。</translation>
@@ -2046,6 +2041,26 @@
         <location filename="../app/window_exports.cpp" line="1"/>
         <source>(case %1)</source>
         <translation>(ケース %1)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="1"/>
+        <source>Save Case As: name the case&apos;s folder</source>
+        <translation>名前を付けて保存: ケースのフォルダ名</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="1"/>
+        <source>Case folder:</source>
+        <translation>ケースのフォルダ:</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="1"/>
+        <source>%1 is a file, not a folder: the case was not saved.</source>
+        <translation>%1 はファイルで、フォルダではありません。ケースは保存していません。</translation>
+    </message>
+    <message>
+        <location filename="../app/window_cases.cpp" line="1"/>
+        <source>%1 holds other files and no ts.dat. Make it a case folder?</source>
+        <translation>%1 には ts.dat がなく、ほかのファイルがあります。ケースのフォルダにしますか?</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2145,21 @@
         <location filename="../app/run_history_dock.cpp" line="45"/>
         <source>Save history as CSV…</source>
         <translation>履歴をCSVで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="1"/>
+        <source>At the supply limit</source>
+        <translation>供給限界の時点</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="1"/>
+        <source>When the profiles are compared: where the outlet first passed the supply limit (t* = 1.0 for a run that never did), or at one moment of the charge</source>
+        <translation>分布を比べる時点: 出口が初めて供給限界を越えた時点 (越えなかった実行は t* = 1.0)、または蓄熱中の一時点</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="1"/>
+        <source>Compare at:</source>
+        <translation>比べる時点:</translation>
     </message>
 </context>
 <context>
