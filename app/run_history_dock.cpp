@@ -36,6 +36,8 @@ TRunHistoryDock::TRunHistoryDock(QWidget* parent) : QDockWidget(tr("History"), p
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    // One line per run: a date and time, or a case's name, never wrapped into a cut-off second line.
+    table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setToolTip(tr("Select runs to compare their profiles; double-click a run to put its inputs back"));
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TRunHistoryDock::compareSelected);
@@ -79,9 +81,14 @@ TRunHistoryDock::TRunHistoryDock(QWidget* parent) : QDockWidget(tr("History"), p
     connect(saveCsv_, &QPushButton::clicked, this, [this] {
         if (OnSaveCsv) OnSaveCsv();
     });
-    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] { saveCsv_->setEnabled(true); });
+    // The columns fit what the rows hold, not only the headers they had while the table was empty.
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] {
+        saveCsv_->setEnabled(true);
+        table_->resizeColumnsToContents();
+    });
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
         saveCsv_->setEnabled(model_.rowCount() > 0);
+        table_->resizeColumnsToContents();
         compareSelected();
     });
     layout->addWidget(saveCsv_, 0, Qt::AlignRight);
