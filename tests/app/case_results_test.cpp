@@ -42,7 +42,7 @@ void PutFile(const std::filesystem::path& file, const std::string& content)
     std::ofstream(file, std::ios::binary) << content;
 }
 
-QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString CasePath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ protected:
         TFormSetup setup;
         setup.Folder = caseFolder;
         setup.ReportError = [this](const std::string& text) { reports_.push_back(text); };
-        window_ = std::make_unique<TMainWindow>(parameters_, *results_, setup, Q(folder_ / "settings.ini"));
+        window_ = std::make_unique<TMainWindow>(parameters_, *results_, setup, CasePath(folder_ / "settings.ini"));
         window_->AskUser = [this](const QString& question) {
             questions_.push_back(question);
             return answer_;
@@ -112,7 +112,7 @@ TEST_F(CaseResultsTest, OpenedCaseShowsItsOwnLastRunOrNone)
     const std::vector<std::string> northMemo = window.Form().Memo1->Lines();
     ASSERT_GT(northMemo.size(), 3u);
 
-    ASSERT_TRUE(window.OpenCase(Q(folder_ / "south")));
+    ASSERT_TRUE(window.OpenCase(CasePath(folder_ / "south")));
     EXPECT_TRUE(window.Form().CanvasImage() == StartUpChart()) << "the chart as at start-up";
     EXPECT_EQ(window.Form().Memo1->Lines(), std::vector<std::string>{""}) << "the memo as at start-up";
     EXPECT_FALSE(window.CsvAction()->isEnabled());
@@ -122,7 +122,7 @@ TEST_F(CaseResultsTest, OpenedCaseShowsItsOwnLastRunOrNone)
     Run();
     const std::vector<std::string> southMemo = window.Form().Memo1->Lines();
     ASSERT_NE(southMemo, northMemo) << "the two runs tell apart";
-    ASSERT_TRUE(window.OpenCase(Q(folder_ / "north")));
+    ASSERT_TRUE(window.OpenCase(CasePath(folder_ / "north")));
     EXPECT_TRUE(window.Form().CanvasImage() == northChart) << "the north run's chart, drawn again";
     EXPECT_EQ(window.Form().Memo1->Lines(), northMemo);
     EXPECT_TRUE(window.CsvAction()->isEnabled());
@@ -130,7 +130,7 @@ TEST_F(CaseResultsTest, OpenedCaseShowsItsOwnLastRunOrNone)
     EXPECT_EQ(window.History()->Model().Entry(0).Run.Parameters.Diffusivity, 0.0004f);
 
     // The CSV export holds the north run, whatever ran last in this session.
-    ASSERT_TRUE(window.SaveResultsCsv(Q(folder_ / "north" / "held.csv")));
+    ASSERT_TRUE(window.SaveResultsCsv(CasePath(folder_ / "north" / "held.csv")));
     EXPECT_NE(WholeFile(folder_ / "north" / "held_figures.csv").find(",0.0004,"), std::string::npos)
         << WholeFile(folder_ / "north" / "held_figures.csv");
     EXPECT_TRUE(reports_.empty()) << reports_.front();
@@ -142,9 +142,9 @@ TEST_F(CaseResultsTest, CaseWhoseFilesChangedSinceShowsNoRun)
 {
     TMainWindow& window = OpenWindowIn(folder_ / "north");
     Run();
-    ASSERT_TRUE(window.OpenCase(Q(folder_ / "south")));
+    ASSERT_TRUE(window.OpenCase(CasePath(folder_ / "south")));
     PutFile(folder_ / "north" / "ts.out", " 1.000000 2.000000 3.000000 4.000000 5.000000 6.000000 7.000000\r\n");
-    ASSERT_TRUE(window.OpenCase(Q(folder_ / "north")));
+    ASSERT_TRUE(window.OpenCase(CasePath(folder_ / "north")));
     EXPECT_EQ(window.Form().Memo1->Lines(), std::vector<std::string>{""});
     EXPECT_FALSE(window.ReportAction()->isEnabled());
     EXPECT_EQ(window.History()->Model().rowCount(), 1) << "its history is still there";
@@ -209,8 +209,8 @@ class DropEditsTest : public CaseResultsTest, public testing::WithParamInterface
 TEST_P(DropEditsTest, UnrunEditsAreNotDroppedUnasked)
 {
     TMainWindow& window = OpenWindowIn(folder_ / "north");
-    ASSERT_TRUE(window.OpenCase(Q(folder_ / "south")));
-    ASSERT_TRUE(window.OpenCase(Q(folder_ / "north")));
+    ASSERT_TRUE(window.OpenCase(CasePath(folder_ / "south")));
+    ASSERT_TRUE(window.OpenCase(CasePath(folder_ / "north")));
     EXPECT_TRUE(questions_.empty()) << "nothing typed yet";
 
     window.Form().Edit6->SetText("5.000");
@@ -231,7 +231,7 @@ TEST_P(DropEditsTest, UnrunEditsAreNotDroppedUnasked)
 INSTANTIATE_TEST_SUITE_P(
     Ways, DropEditsTest,
     testing::Values(
-        DropEditsWay{"OpenCase", [](TMainWindow& w, const std::filesystem::path& south) { w.OpenCase(Q(south)); },
+        DropEditsWay{"OpenCase", [](TMainWindow& w, const std::filesystem::path& south) { w.OpenCase(CasePath(south)); },
                      [](TMainWindow& w) { return w.Form().Folder().filename() == "south"; }},
         DropEditsWay{"RecentCase",
                      [](TMainWindow& w, const std::filesystem::path&) {
@@ -249,22 +249,22 @@ TEST_F(CaseResultsTest, ReportNamesTheFolderOfItsRun)
 {
     TMainWindow& window = OpenWindowIn(folder_ / "north");
     Run();
-    ASSERT_TRUE(window.SaveCaseAs(Q(folder_ / "copy")));
+    ASSERT_TRUE(window.SaveCaseAs(CasePath(folder_ / "copy")));
     ASSERT_EQ(window.Form().Folder().filename(), "copy");
 
-    fileAnswer_ = Q(folder_ / "report");  // typed without .pdf
+    fileAnswer_ = CasePath(folder_ / "report");  // typed without .pdf
     window.ReportAction()->trigger();
     ASSERT_EQ(suggestions_.size(), 1u);
-    EXPECT_EQ(QFileInfo(suggestions_[0]).absolutePath(), Q(folder_ / "north")) << suggestions_[0].toStdString();
+    EXPECT_EQ(QFileInfo(suggestions_[0]).absolutePath(), CasePath(folder_ / "north")) << suggestions_[0].toStdString();
     ASSERT_TRUE(std::filesystem::exists(folder_ / "report.pdf"));
     EXPECT_TRUE(window.NoticeLabel()->toolTip().contains(QStringLiteral("north"))) << "the notice names the run's case";
 
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {Q(folder_ / "report.pdf"), QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {CasePath(folder_ / "report.pdf"), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(page.contains(Q(folder_ / "north"))) << page.toStdString();
-    EXPECT_FALSE(page.contains(Q(folder_ / "copy"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(CasePath(folder_ / "north"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(CasePath(folder_ / "copy"))) << page.toStdString();
 }
 
 // Each file action writes its own kind of file under the name typed, the extension added where it
@@ -285,7 +285,7 @@ TEST_P(FileActionTest, ActionWritesItsOwnKindOfFile)
 {
     TMainWindow& window = OpenWindowIn(folder_ / "north");
     Run();
-    fileAnswer_ = Q(folder_ / "out" / GetParam().Typed);
+    fileAnswer_ = CasePath(folder_ / "out" / GetParam().Typed);
     std::filesystem::create_directory(folder_ / "out");
     GetParam().Trigger(window);
     ASSERT_TRUE(reports_.empty()) << reports_.front();
