@@ -95,7 +95,13 @@ void TMainWindow::noteHowTheCaseWasRead()
                    tr("The edits show what was read; check them before 実行."));
 }
 
-TMainWindow::~TMainWindow() = default;
+// The dock is hidden while QMainWindow's destructor deletes it: by then this window is no
+// TMainWindow any more, and must hear nothing of it.
+TMainWindow::~TMainWindow()
+{
+    if (history_ != nullptr) history_->disconnect(this);
+    if (history_ != nullptr && historyAction_ != nullptr) history_->disconnect(historyAction_);
+}
 
 void TMainWindow::createForm()
 {

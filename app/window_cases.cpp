@@ -160,10 +160,16 @@ void TMainWindow::askCaseFolder()
     SaveCaseAs(QString::fromStdString(folder.string()));
 }
 
-// Folders that are gone stay listed, disabled.
+// Folders that are gone stay listed, disabled. Filled again whenever a case is opened or saved,
+// so the menu is up to date at once.
 void TMainWindow::fillRecentMenu()
 {
-    recentMenu_->clear();
+    // A recent case's own action may be what opens the case that refills the menu: the old
+    // entries go once the event loop is back, not while one of them is still being triggered.
+    for (QAction* old : recentMenu_->actions()) {
+        recentMenu_->removeAction(old);
+        old->deleteLater();
+    }
     const QStringList folders = RecentCases();
     for (const QString& folder : folders) {
         QAction* entry = recentMenu_->addAction(QDir::toNativeSeparators(folder));
