@@ -19,16 +19,17 @@ import thermocline
 
 EXAMPLES = pathlib.Path(__file__).resolve().parents[1]
 
-case = thermocline.Case.load(EXAMPLES).replace(tank_divisions=200, time_divisions=1200)
+case = thermocline.Case.load(EXAMPLES).replace(tank_divisions=200, time_divisions=2400)
 print(case)
 print(thermocline.check(case).verdict)
 
 result = thermocline.run(case)
 print(result.figures)
 
-# Three flow rates by two diffusivities, run on every core; a DataFrame with pandas installed.
+# Three flow rates by two diffusivities (a grid on which --check finds all six fine), run on
+# every core; a DataFrame with pandas installed.
 study = thermocline.sweep(case, vary={"flow_rate_m3_per_h": [1.5, 2.0, 2.5],
-                                      "diffusivity_m2_per_h": [0.0005, 0.005]})
+                                      "diffusivity_m2_per_h": [0.002, 0.005]})
 columns = ["flow_rate_m3_per_h", "diffusivity_m2_per_h", "Qs", "Eta1", "Eta2", "limit_time_h", "verdict"]
 print(study[columns] if hasattr(study, "loc") else {name: study[name] for name in columns})
 

@@ -36,7 +36,7 @@ def test_sigint_stops_the_work_with_keyboard_interrupt_within_a_second(name):
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=dict(os.environ))
     try:
         assert child.stdout.readline().strip() == "started"
-        time.sleep(0.5)  # well inside the work
+        time.sleep(0.3)  # well inside the work
         assert child.poll() is None, child.stderr.read()
         sent = time.monotonic()
         child.send_signal(signal.SIGINT)
