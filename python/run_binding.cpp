@@ -85,25 +85,17 @@ py::dict RunCase(const py::dict& inputs)
     figures["limit_step"] = passed ? py::object(py::int_(tally.LimitStep)) : py::object(py::none());
     figures["limit_time_h"] = FigureOrNone(passed, passed ? LimitHours(params, tally.LimitStep) : 0.0);
 
+    // The temperatures are worked out when asked for (temperatures_degC): most callers want θ.
     py::array_t<double> theta = Rows(kSnapshotRows, entries);
-    py::array_t<double> temperature = Rows(kSnapshotRows, entries);
     auto thetaCells = theta.mutable_unchecked<2>();
-    auto temperatureCells = temperature.mutable_unchecked<2>();
     for (int r = 0; r < kSnapshotRows; ++r)
-        for (int i = 0; i < entries; ++i) {
-            const bool stored = r < tally.SnapshotsStored;
-            thetaCells(r, i) = stored ? double(results.Snapshots[r][i]) : kNotStored;
-            temperatureCells(r, i) = stored ? EntryTemperature(params, results.Snapshots[r][i]) : kNotStored;
-        }
-    py::object limitTheta = py::none(), limitTemperature = py::none();
+        for (int i = 0; i < entries; ++i)
+            thetaCells(r, i) = r < tally.SnapshotsStored ? double(results.Snapshots[r][i]) : kNotStored;
+    py::object limitTheta = py::none();
     if (passed) {
-        py::array_t<double> thetaAtLimit(entries), temperatureAtLimit(entries);
-        for (int i = 0; i < entries; ++i) {
-            thetaAtLimit.mutable_at(i) = double(results.LimitProfile[i]);
-            temperatureAtLimit.mutable_at(i) = EntryTemperature(params, results.LimitProfile[i]);
-        }
+        py::array_t<double> thetaAtLimit(entries);
+        for (int i = 0; i < entries; ++i) thetaAtLimit.mutable_at(i) = double(results.LimitProfile[i]);
         limitTheta = thetaAtLimit;
-        limitTemperature = temperatureAtLimit;
     }
     py::array_t<double> heights(entries);
     for (int i = 0; i < entries; ++i) heights.mutable_at(i) = EntryHeight(params, i);
@@ -113,12 +105,9 @@ py::dict RunCase(const py::dict& inputs)
     run["inputs_read"] = InputsOf(params);
     run["figures"] = figures;
     run["theta"] = theta;
-    run["temperature_degC"] = temperature;
     run["limit_theta"] = limitTheta;
-    run["limit_temperature_degC"] = limitTemperature;
     run["z_m"] = heights;
     run["snapshots_stored"] = tally.SnapshotsStored;
-    run["verdict"] = SeverityName(SeverityOf(AnalyseScheme(params).Verdict));
     run["judgement"] = SeverityName(judgement.Severity);
     run["judgement_words"] = RunDiagnosisWords(judgement).Summary.toStdString();
     return run;

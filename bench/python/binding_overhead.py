@@ -28,8 +28,10 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 GRIDS = [(100, 600), (1000, 6000)]  # tank and time divisions of the example's tank
 
 
-def seconds_per_call(call, at_least=1.0):
-    """The median of several timed batches of calls, each batch running at least 0.1 s."""
+def seconds_per_call(call, clock=time.perf_counter, at_least=1.0):
+    """The median of several timed batches of calls, each batch running at least 0.1 s, by
+    `clock`: time.perf_counter for the time that passed, time.process_time for the processor
+    time this process used (on a busy machine the steadier of the two)."""
     call()
     batch, started = 1, time.perf_counter()
     while time.perf_counter() - started < 0.1:
@@ -38,15 +40,15 @@ def seconds_per_call(call, at_least=1.0):
     samples = []
     deadline = time.perf_counter() + at_least
     while time.perf_counter() < deadline or len(samples) < 5:
-        started = time.perf_counter()
+        started = clock()
         for _ in range(batch):
             call()
-        samples.append((time.perf_counter() - started) / batch)
+        samples.append((clock() - started) / batch)
     return statistics.median(samples)
 
 
 def cpp_seconds(build):
-    """Seconds per run of BM_RunAsBatchMode by grid, or None without the program."""
+    """(real, processor) seconds per run of BM_RunAsBatchMode by grid, or None without the program."""
     program = build / "bench" / "run_command_bench"
     if not program.exists():
         return None
@@ -55,7 +57,8 @@ def cpp_seconds(build):
     figures = {}
     for entry in json.loads(done.stdout)["benchmarks"]:
         tank, steps = (int(n) for n in entry["name"].split("/")[1:3])
-        figures[(tank, steps)] = entry["real_time"] * {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[entry["time_unit"]]
+        unit = {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[entry["time_unit"]]
+        figures[(tank, steps)] = (entry["real_time"] * unit, entry["cpu_time"] * unit)
     return figures
 
 
@@ -70,7 +73,9 @@ def batch_seconds(build, case):
 
 
 def thread_scaling(case, runs=8):
-    """Seconds for `runs` runs on one thread, and on two threads sharing them."""
+    """Seconds for `runs` runs on one thread, and on two threads sharing them, and how many
+    processors the two threads kept busy on average (processor time over the time that passed: 2
+    when they ran side by side all along, 1 when they took turns, as under a held GIL)."""
     started = time.perf_counter()
     for _ in range(runs):
         thermocline.run(case)
@@ -81,12 +86,13 @@ def thread_scaling(case, runs=8):
             thermocline.run(case)
 
     threads = [threading.Thread(target=half) for _ in range(2)]
-    started = time.perf_counter()
+    started, used = time.perf_counter(), time.process_time()
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    return one, time.perf_counter() - started
+    two = time.perf_counter() - started
+    return one, two, (time.process_time() - used) / two
 
 
 def main():
@@ -99,17 +105,21 @@ def main():
     for tank, steps in GRIDS:
         case = example.replace(tank_divisions=tank, time_divisions=steps)
         python = seconds_per_call(lambda: thermocline.run(case))
-        line = f"{tank} x {steps}: Python run() {python * 1e3:.3f} ms"
+        python_cpu = seconds_per_call(lambda: thermocline.run(case), clock=time.process_time)
+        line = f"{tank} x {steps}: Python run() {python * 1e3:.3f} ms ({python_cpu * 1e3:.3f} ms processor)"
         if cpp is not None:
-            line += f", C++ {cpp[(tank, steps)] * 1e3:.3f} ms, binding overhead {(python - cpp[(tank, steps)]) * 1e6:.0f} us per run"
+            real, cpu = cpp[(tank, steps)]
+            line += (f", C++ {real * 1e3:.3f} ms ({cpu * 1e3:.3f} ms processor); binding overhead "
+                     f"{(python - real) * 1e6:.0f} us ({(python_cpu - cpu) * 1e6:.0f} us processor) per run")
         elif (build / "cli" / "thermocline").exists():
             line += f", thermocline --batch {batch_seconds(build, case) * 1e3:.3f} ms (process start included)"
         print(line)
     for tank, steps in GRIDS:
         case = example.replace(tank_divisions=tank, time_divisions=steps)
-        runs = 8 if tank >= 1000 else 200
-        one, two = thread_scaling(case, runs)
-        print(f"{tank} x {steps}, {runs} runs: one thread {one:.3f} s, two threads {two:.3f} s, speed-up {one / two:.2f}")
+        runs = 16 if tank >= 1000 else 400
+        one, two, busy = thread_scaling(case, runs)
+        print(f"{tank} x {steps}, {runs} runs: one thread {one:.3f} s, two threads {two:.3f} s, speed-up {one / two:.2f}, "
+              f"{busy:.2f} processors busy")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@ from __future__ import annotations
 
 import csv
 import dataclasses
+import functools
 import io
 import math
 import numbers
@@ -200,26 +201,37 @@ class Run:
     theta: np.ndarray
     limit_theta: Optional[np.ndarray]
     z_m: np.ndarray
-    verdict: str
     judgement: str
     judgement_words: str
-    _temperature_degC: np.ndarray = dataclasses.field(repr=False)
-    _limit_temperature_degC: Optional[np.ndarray] = dataclasses.field(repr=False)
 
     t_star: Tuple[float, ...] = SNAPSHOT_T_STAR
+
+    @functools.cached_property
+    def verdict(self) -> str:
+        """The check of the inputs as the run read them: "fine", "caution" or "will fail" (see
+        ``check``; worked out when first asked for, as it costs about as much as a small run)."""
+        return check(self.case_read).verdict
 
     def temperature_degC(self, theta: Optional[Union[np.ndarray, Sequence[float], str]] = None) -> np.ndarray:
         """°C of θ values on this run's scale: of ``theta`` (the stored profiles) when called
         without an argument, of the limit profile with ``"limit"``, or of any array of θ."""
         if theta is None:
-            return self._temperature_degC
+            return self._profile_temperatures_degC
         if isinstance(theta, str):
             if theta != "limit":
                 raise InputError(f"temperature_degC: 'limit' or an array of θ, not {theta!r}")
-            if self._limit_temperature_degC is None:
+            if self.limit_theta is None:
                 raise InputError("temperature_degC: the outlet never passed the supply limit in this run")
-            return self._limit_temperature_degC
+            return self._limit_temperatures_degC
         return _engine.temperatures_degC(self.case_read._inputs, np.asarray(theta, dtype=float))
+
+    @functools.cached_property
+    def _profile_temperatures_degC(self) -> np.ndarray:
+        return _read_only(_engine.temperatures_degC(self.case_read._inputs, self.theta))
+
+    @functools.cached_property
+    def _limit_temperatures_degC(self) -> np.ndarray:
+        return _read_only(_engine.temperatures_degC(self.case_read._inputs, self.limit_theta))
 
 
 @dataclasses.dataclass(frozen=True)
@@ -323,11 +335,8 @@ def run(case: Case) -> Run:
         theta=_read_only(result["theta"]),
         limit_theta=_read_only(result["limit_theta"]),
         z_m=_read_only(result["z_m"]),
-        verdict=result["verdict"],
         judgement=result["judgement"],
         judgement_words=result["judgement_words"],
-        _temperature_degC=_read_only(result["temperature_degC"]),
-        _limit_temperature_degC=_read_only(result["limit_temperature_degC"]),
     )
 
 

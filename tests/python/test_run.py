@@ -94,3 +94,16 @@ def test_a_run_s_arrays_cannot_be_changed_by_accident():
     result = thermocline.run(thermocline.Case.load(CASE_FOLDERS["example"]))
     with pytest.raises(ValueError):
         result.theta[0, 0] = 1.0
+
+
+def test_python_goes_on_while_another_thread_runs_a_case():
+    # A run that takes a good part of a second: with the GIL held throughout, the loop below would
+    # not get a turn until it ended.
+    long_case = thermocline.Case.load(CASE_FOLDERS["example"]).replace(time_divisions=30000)
+    running = threading.Thread(target=thermocline.run, args=(long_case,))
+    turns = 0
+    running.start()
+    while running.is_alive():
+        turns += 1
+    running.join()
+    assert turns > 10000
