@@ -107,3 +107,14 @@ def test_python_goes_on_while_another_thread_runs_a_case():
         turns += 1
     running.join()
     assert turns > 10000
+
+
+@pytest.mark.parametrize("name", sorted(CASE_FOLDERS))
+def test_verdict_and_judgement_are_those_of_the_case_s_study_row(name):
+    case = thermocline.Case.load(CASE_FOLDERS[name])
+    result = thermocline.run(case)
+    header, row = [next(csv.reader([line])) for line in
+                   thermocline.sweep_csv(case, {"tank_divisions": [case.tank_divisions]}, workers=1).split("\r\n")[:2]]
+    cells = dict(zip(header, row))
+    assert (result.verdict, result.judgement) == (cells["verdict"], cells["judgement"])
+    assert np.float32(cells["Eta2"]) == np.float32(result.figures.Eta2)  # the table writes singles
