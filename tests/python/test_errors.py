@@ -86,3 +86,21 @@ def test_messages_follow_a_japanese_locale(program, tmp_path):
     english = subprocess.run([sys.executable, "-c", script, str(GOLDEN / "fit"), str(measured)], capture_output=True,
                              env=english_environment(), timeout=60)
     assert done.stdout != english.stdout  # the words did change language
+
+
+@pytest.mark.parametrize("command, changes", [
+    ("fit", {"inlet_temp_degC": 15}),           # no temperature rise: nothing to fit
+    ("cycle", {"tank_divisions": 3}),           # a cycle needs four tank divisions
+])
+def test_a_case_that_cannot_be_fitted_or_cycled_is_worded_as_the_command_words_it(program, tmp_path, command, changes):
+    case = thermocline.Case.load(GOLDEN / "fit").replace(**changes)
+    case.save(tmp_path)
+    source = EXAMPLES / ("charging_test.csv" if command == "fit" else "cycle.csv")
+    with pytest.raises(thermocline.InputError) as raised:
+        getattr(thermocline, command)(case, source)
+    done = subprocess.run([str(program), command, str(source), "--base", str(tmp_path)], capture_output=True,
+                          env=english_environment())
+    assert done.returncode == 1
+    # The command names the case's ts.dat by its folder; the module, holding the case in memory, as ts.dat.
+    assert done.stderr.decode().strip() == f"thermocline {command}: " + str(raised.value).replace(
+        "ts.dat", str(tmp_path / "ts.dat"))
