@@ -7,6 +7,8 @@
 #include <pybind11/stl.h>
 
 #include "command/input_phase.h"
+#include "command/run_cancelled.h"
+#include "study/ordered_workers.h"
 #include "study/case_grid.h"
 #include "study/study_request.h"
 #include "study/sweep_csv.h"
@@ -69,16 +71,27 @@ std::string SweepRowText(std::int64_t caseNumber, const std::vector<std::string>
     return SweepCsvRow(caseNumber, RunWindowCase(texts), FindingInEnglish);
 }
 
-// The whole table, the cases on `workers` threads (0: every core). Ctrl-C lets the running cases end
-// and raises KeyboardInterrupt.
+// Rows that may wait for an earlier, slower case, per worker, as the command's study keeps them.
+constexpr std::int64_t kRowsAheadPerThread = 4;
+
+// The whole table, the cases on `workers` threads (0: every core), in case order as the command's
+// study runs them. Ctrl-C stops the running cases too, after their current step, where the command
+// lets them end for its partial table: here the whole table is dropped with KeyboardInterrupt.
 std::string SweepTable(const py::dict& inputs, const std::vector<std::pair<std::string, std::string>>& varied, int workers)
 {
     const TCaseGrid grid = GridOf(inputs, varied);
     const int threads = workers > 0 ? workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return CallInterruptibly<std::string>([&](std::stop_token stop) {
+        const auto stopBetweenSteps = [&stop](std::int32_t) {
+            if (stop.stop_requested()) throw TRunCancelled{};
+        };
+        const auto runCase = [&](std::int64_t position) {
+            const std::int64_t caseNumber = position + 1;
+            return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber), stopBetweenSteps), FindingInEnglish);
+        };
         std::string table = SweepCsvHeader();
-        RunSweep(grid, TShard{}, threads, std::move(stop), FindingInEnglish,
-                 [&table](const TSweepRow& row) { table += row.Csv; });
+        TOrderedWorkers<TSweepRow>::Run(grid.CaseCount(), threads, kRowsAheadPerThread * threads, stop, runCase,
+                                        [&table](std::int64_t, TSweepRow&& row) { table += row.Csv; });
         return table;
     });
 }

@@ -26,7 +26,7 @@ print("started", flush=True)
 try:
     {work}
 except KeyboardInterrupt:
-    print("interrupted", flush=True)
+    print("interrupted", time.monotonic(), flush=True)
 """
 
 
@@ -38,13 +38,13 @@ def test_sigint_stops_the_work_with_keyboard_interrupt_within_a_second(name):
         assert child.stdout.readline().strip() == "started"
         time.sleep(0.3)  # well inside the work
         assert child.poll() is None, child.stderr.read()
-        sent = time.monotonic()
+        sent = time.monotonic()  # the same clock as the child's, for the whole system
         child.send_signal(signal.SIGINT)
         out, err = child.communicate(timeout=10)
-        took = time.monotonic() - sent
     finally:
         if child.poll() is None:
             child.kill()
-    assert out.strip() == "interrupted", err
+    word, caught = out.split()
+    assert word == "interrupted", err
     assert child.returncode == 0, err
-    assert took < 1.0
+    assert float(caught) - sent < 1.0
