@@ -1,4 +1,4 @@
-"""Ctrl-C: a long run, study or fit in a Python process stops within a fraction of a second of
+"""Ctrl-C: a long run, study, fit or cycle in a Python process stops within a fraction of a second of
 SIGINT and raises KeyboardInterrupt."""
 
 import os
@@ -17,6 +17,7 @@ LONG_WORK = {
     "sweep": "thermocline.sweep(case, vary={'flow_rate_m3_per_h': '1:1000:0.001'}, workers=2)",
     "fit": "thermocline.fit(case.replace(tank_divisions=1000, time_divisions=60000), "
            "os.path.join(sys.argv[1], 'charging_test.csv'), workers=1)",
+    "cycle": "thermocline.cycle(case, os.path.join(sys.argv[1], 'cycle.csv'), days=1000)",
 }
 
 SCRIPT = """
