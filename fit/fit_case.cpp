@@ -9,28 +9,43 @@
 #include "model/records/tank_results.h"
 #include "platform/errors.h"
 
+namespace {
+
+EFitCase UnfitFor(TUnfitCase unfit, TUnfitReason reason)
+{
+    unfit.Reason = reason;
+    return EFitCase(std::move(unfit));
+}
+
+}  // namespace
+
 TFitCase LoadFitCase(const std::filesystem::path& folder)
 {
-    TFitCase fitCase;
+    TTankParameters loaded;
     TUnfitCase unfit;
     unfit.File = ParameterFileIn(folder).string();
-    const auto refuse = [&unfit](TUnfitReason reason) {
-        unfit.Reason = reason;
-        return EFitCase(unfit);
-    };
-    if (!LoadParameters(fitCase.Loaded, [&unfit](const std::string& line) { unfit.Detail = line; }, folder))
-        throw refuse(TUnfitReason::CaseUnreadable);
+    if (!LoadParameters(loaded, [&unfit](const std::string& line) { unfit.Detail = line; }, folder))
+        throw UnfitFor(unfit, TUnfitReason::CaseUnreadable);
+    return FitCaseOf(loaded, unfit.File);
+}
+
+TFitCase FitCaseOf(const TTankParameters& loaded, const std::string& file)
+{
+    TFitCase fitCase;
+    fitCase.Loaded = loaded;
+    TUnfitCase unfit;
+    unfit.File = file;
     try {
         fitCase.Read = ReadBackAsShown(fitCase.Loaded);
     } catch (const EConvertError& error) {
         unfit.Detail = error.Message();
-        throw refuse(TUnfitReason::ValueUnreadable);
+        throw UnfitFor(unfit, TUnfitReason::ValueUnreadable);
     }
     unfit.TankDivisions = fitCase.Read.TankDivisions;
     unfit.TimeDivisions = fitCase.Read.TimeDivisions;
     if (fitCase.Read.TankDivisions < 1 || fitCase.Read.TankDivisions > kMaxTankDivisions)
-        throw refuse(TUnfitReason::TankDivisionsNotRun);
-    if (fitCase.Read.TimeDivisions < 1) throw refuse(TUnfitReason::NoTimeStep);
+        throw UnfitFor(unfit, TUnfitReason::TankDivisionsNotRun);
+    if (fitCase.Read.TimeDivisions < 1) throw UnfitFor(unfit, TUnfitReason::NoTimeStep);
     return fitCase;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "model/records/tank_parameters.h"
 
@@ -14,6 +15,11 @@ struct TFitCase {
 // Throws EFitCase (fit/diffusivity_fit.h) naming why: no ts.dat, a value the window cannot read
 // back, or tank divisions the run refuses.
 TFitCase LoadFitCase(const std::filesystem::path& folder);
+
+// The same for a record held in memory as `loaded` (as ts.dat would hold it); `file` names it in
+// the reasons. Throws EFitCase for a value the window cannot read back or tank or time divisions
+// a run cannot step.
+TFitCase FitCaseOf(const TTankParameters& loaded, const std::string& file);
 
 // The record with the fitted diffusivity, ready for SaveParameters: only the diffusivity changes.
 TTankParameters WithFittedDiffusivity(const TFitCase& fitCase, double diffusivity);

@@ -18,6 +18,10 @@ packages=(
   desktop-file-utils appstream    # validate the installed menu entry and metainfo
   dpkg-dev file                   # dpkg-shlibdeps finds the Debian package's dependencies
   clang-14 libclang-rt-14-dev     # the fuzz targets: clang with its libFuzzer and sanitizer runtimes
+  pybind11-dev python3-dev python3-numpy   # `import thermocline`, for Debian's own python3
+  python3-pandas                  # the module's studies and fits as DataFrames
+  python3-pytest python3-dask python3-distributed  # its tests, a study on a Dask cluster among them
+  python3-matplotlib              # examples/python/tank_study.py draws its figure
 )
 
 missing=()

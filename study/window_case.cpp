@@ -3,12 +3,13 @@
 #include "command/input_phase.h"
 #include "command/run_command.h"
 
-TCaseResult RunWindowCase(const TInputTexts& typed)
+TCaseResult RunWindowCase(const TInputTexts& typed, const std::function<void(std::int32_t step)>& onStepFinished)
 {
     TCaseResult result;
     TFormInputs inputs = FormInputsTyped(typed);
     TRunSurroundings around;
     around.WritesFiles = false;
+    around.OnStepFinished = onStepFinished;
     const TRunReport report = RunCommand(result.Parameters, result.Results, inputs, around);
 
     switch (report.End) {

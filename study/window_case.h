@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/records/input_fields.h"
@@ -24,4 +26,6 @@ struct TCaseResult {
     bool FiguresSet = false;     // Ar_in to LimitTheta stored (the inlet figures ran through)
 };
 
-TCaseResult RunWindowCase(const TInputTexts& typed);
+// `onStepFinished`, when given, is called after each finished step and may throw TRunCancelled
+// (command/run_cancelled.h) to stop the case there: it then ends as an error.
+TCaseResult RunWindowCase(const TInputTexts& typed, const std::function<void(std::int32_t step)>& onStepFinished = {});
