@@ -226,6 +226,7 @@ void TMainWindow::createHistory()
         note(tr("Inputs of run %1 put back; press F5 to run them").arg(entry.Number));
     };
     history_->OnSaveCsv = [this] { askHistoryFile(); };
+    history_->OnReportSelected = [this] { askComparisonReport(); };
 }
 
 void TMainWindow::createStatusBar()

@@ -14,6 +14,7 @@
 
 #include "app/form1.h"
 #include "app/run_controller.h"
+#include "history/report_fields.h"
 #include "history/run_history.h"
 #include "plots/cycle_report_page.h"
 #include "model/finished_run.h"
@@ -59,6 +60,8 @@ public:
     bool SaveResultsCsv(const QString& file);
     bool SaveReportPdf(const QString& file);
     bool SaveHistoryCsv(const QString& file);
+    // The report of the history's runs selected: a table of them and their profiles together.
+    bool SaveComparisonReportPdf(const QString& file);
 
     // Cases, without their dialogs. Opening reads a folder's ts.dat or a parameter file of any name
     // and works in its folder from then on; a file that cannot be read is reported and nothing
@@ -75,6 +78,9 @@ public:
     // Asked for the file of an export or the folder of a case: the suggested path, the filter; the
     // answer as a save dialog gives it, empty when cancelled. Empty: the save dialog.
     std::function<QString(const QString& title, const QString& suggested, const QString& filter)> AskFileName;
+    // Asked for the report's heading before a report is made, given what the run's case keeps;
+    // nothing when cancelled. Empty: a dialog.
+    std::function<std::optional<TReportFields>(const TReportFields& kept)> AskReportFields;
 
     TRunHistoryDock* History() { return history_; }
     QAction* HistoryAction() { return historyAction_; }
@@ -118,6 +124,10 @@ private:
     void askCaseFile();
     void askCaseFolder();
     void printReport();
+    void askComparisonReport();
+    // The report's heading for the run's case, asked and kept there; false when cancelled or the
+    // fields could not be kept.
+    bool askReportHeading(const std::filesystem::path& folder);
     void fillRecentMenu();
     void createHistory();
     void noteOnlyRead(const std::filesystem::path& parameterFile);

@@ -91,7 +91,16 @@ TRunHistoryDock::TRunHistoryDock(QWidget* parent) : QDockWidget(tr("History"), p
         table_->resizeColumnsToContents();
         compareSelected();
     });
-    layout->addWidget(saveCsv_, 0, Qt::AlignRight);
+    reportSelected_ = new QPushButton(tr("Report of the selected runs…"), inside);
+    reportSelected_->setEnabled(false);
+    connect(reportSelected_, &QPushButton::clicked, this, [this] {
+        if (OnReportSelected) OnReportSelected();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(reportSelected_);
+    buttons->addWidget(saveCsv_);
+    layout->addLayout(buttons);
 
     inside->setMinimumWidth(kPanelWidth);
     setWidget(inside);
@@ -106,11 +115,18 @@ void TRunHistoryDock::SelectRows(const QList<int>& rows)
     if (!rows.isEmpty()) table_->scrollTo(model_.index(rows.back(), 0));
 }
 
-void TRunHistoryDock::compareSelected()
+std::vector<const THistoryEntry*> TRunHistoryDock::SelectedEntries() const
 {
     std::vector<const THistoryEntry*> runs;
     for (const QModelIndex& row : table_->selectionModel()->selectedRows()) runs.push_back(&model_.Entry(row.row()));
     std::sort(runs.begin(), runs.end(), [](const THistoryEntry* a, const THistoryEntry* b) { return a->Number < b->Number; });
+    return runs;
+}
+
+void TRunHistoryDock::compareSelected()
+{
+    const std::vector<const THistoryEntry*> runs = SelectedEntries();
+    reportSelected_->setEnabled(!runs.empty());
     comparison_->Show(runs, moment_->currentData().toInt());
     listLegend();
 }

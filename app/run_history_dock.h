@@ -34,6 +34,11 @@ public:
     std::function<void(const THistoryEntry&)> OnInputsChosen;
     // Asked for a CSV file name when Save as CSV… is pressed.
     std::function<void()> OnSaveCsv;
+    // Asked for a report of the runs selected when its button is pressed.
+    std::function<void()> OnReportSelected;
+    // The runs selected, oldest first.
+    std::vector<const THistoryEntry*> SelectedEntries() const;
+    QPushButton* ReportButton() { return reportSelected_; }
 
 private:
     void compareSelected();
@@ -45,4 +50,5 @@ private:
     QComboBox* moment_ = nullptr;
     QListWidget* legend_ = nullptr;
     QPushButton* saveCsv_ = nullptr;
+    QPushButton* reportSelected_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QDateTime>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -21,6 +22,9 @@
 #include "app/background_run_controls.h"
 #include "app/save_file_question.h"
 #include "app/study_plot_view.h"
+#include "history/report_fields.h"
+#include "platform/program_version.h"
+#include "plots/study_report.h"
 #include "app/study_runner.h"
 #include "app/study_table_model.h"
 #include "plots/sweep_plot.h"
@@ -63,7 +67,17 @@ TStudyDialog::TStudyDialog(TStudyHooks hooks, QWidget* parent)
     connect(&plotRefresh_, &QTimer::timeout, plotView_, qOverload<>(&QWidget::update));
     setRunning(false);
     showCaseCount();
-    resize(SweepPlotSize().width() * 3 / 4 + 40, 860);
+    FitInto(screen()->availableGeometry());
+}
+
+// The plots want about 1390 × 860; a smaller screen gets less, the splitter between the plot and
+// the table giving way first, so that the inputs, Run and Stop and the save buttons stay in view.
+void TStudyDialog::FitInto(const QRect& available)
+{
+    // Room for the frame and title bar the window manager adds around the dialog.
+    const QSize room = available.size() - QSize(24, 64);
+    const QSize wanted(SweepPlotSize().width() * 3 / 4 + 40, 860);
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 // The study ends before the dialog it reports to.
@@ -139,7 +153,7 @@ void TStudyDialog::createResults()
 void TStudyDialog::createSaveButtons()
 {
     saveButtons_ = {new QPushButton(tr("Save table as CSV…"), this), new QPushButton(tr("Save plot as PNG…"), this),
-                    new QPushButton(tr("Save plot as SVG…"), this)};
+                    new QPushButton(tr("Save plot as SVG…"), this), new QPushButton(tr("Save report as PDF…"), this)};
     connect(saveButtons_[0], &QPushButton::clicked, this, [this] {
         askFile(tr("Save the study's table"), QStringLiteral("study.csv"), tr("CSV (*.csv)"), &TStudyDialog::SaveCsv);
     });
@@ -150,6 +164,9 @@ void TStudyDialog::createSaveButtons()
     connect(saveButtons_[2], &QPushButton::clicked, this, [this] {
         askFile(tr("Save the study's plot"), QStringLiteral("study.svg"), tr("SVG image (*.svg)"),
                 &TStudyDialog::SavePlot);
+    });
+    connect(saveButtons_[3], &QPushButton::clicked, this, [this] {
+        askFile(tr("Save the study's report"), QStringLiteral("study.pdf"), tr("PDF (*.pdf)"), &TStudyDialog::SaveReport);
     });
     auto* close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -294,6 +311,17 @@ void TStudyDialog::showCaseInEdits(const QModelIndex& index)
 bool TStudyDialog::SaveCsv(const QString& file)
 {
     const bool written = ReplaceTextFile(file.toStdString(), model_->CsvTable(), nullptr);
+    if (!written) QMessageBox::warning(this, windowTitle(), tr("%1 could not be written.").arg(file));
+    return written;
+}
+
+// The report is headed by the case the study varied: the working folder and the fields it keeps.
+bool TStudyDialog::SaveReport(const QString& file)
+{
+    const QString folder = QDir::currentPath();
+    const TReportHeading heading{QString::fromStdString(VersionLine()), folder, QDateTime::currentDateTime(),
+                                 ReadReportFields(folder.toStdString())};
+    const bool written = grid_ && TStudyReport(*grid_, model_->Rows(), plotView_->Plot(), heading).WritePdf(file);
     if (!written) QMessageBox::warning(this, windowTitle(), tr("%1 could not be written.").arg(file));
     return written;
 }

@@ -49,6 +49,8 @@ public:
     QLineEdit* ValuesEdit(int i) const { return values_[i]; }
     QLabel* ErrorLabel(int i) const { return errors_[i]; }
     QLabel* CaseCountLabel() const { return caseCount_; }
+    // Sized for a screen's available area, within it.
+    void FitInto(const QRect& available);
     QPushButton* RunButton() const { return runButton_; }
     QPushButton* StopButton() const { return stopButton_; }
     QLabel* OutcomeLabel() const { return outcome_; }
@@ -63,6 +65,8 @@ public:
     // The exports behind the save buttons, without their dialogs. True when written.
     bool SaveCsv(const QString& file);
     bool SavePlot(const QString& file);
+    // The study's report: its plot and a table of its cases, as PDF.
+    bool SaveReport(const QString& file);
 
     void Run();
     void Stop();
@@ -103,7 +107,7 @@ private:
     QTableView* table_ = nullptr;
     TStudyTableModel* model_ = nullptr;
     TStudyPlotView* plotView_ = nullptr;
-    std::array<QPushButton*, 3> saveButtons_{};
+    std::array<QPushButton*, 4> saveButtons_{};
     TStudyRunner* runner_ = nullptr;
     QTimer plotRefresh_;  // the plot is drawn again a few times a second, not for every row
 

@@ -20,6 +20,7 @@ public:
     void Clear();
     void AddRow(const TSweepRow& row);
     std::int64_t CaseNumber(int row) const { return rows_.at(static_cast<std::size_t>(row)).CaseNumber; }
+    const std::vector<TSweepRow>& Rows() const { return rows_; }
     // The header and every row so far.
     std::string CsvTable() const;
 

@@ -1,5 +1,6 @@
 // The window's exports: the chart as PNG, the last finished run as CSV and as a one-page report
 // (PDF or printed), the history as CSV. Each names the run it holds and every file it wrote.
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,7 +10,9 @@
 
 #include "app/main_window.h"
 #include "app/run_history_dock.h"
+#include "app/report_fields_dialog.h"
 #include "app/save_file_question.h"
+#include "plots/comparison_report.h"
 #include "files/atomic_text_file.h"
 #include "files/run_csv.h"
 #include "plots/run_outputs.h"
@@ -56,6 +59,17 @@ bool TMainWindow::SaveReportPdf(const QString& file)
     return true;
 }
 
+bool TMainWindow::SaveComparisonReportPdf(const QString& file)
+{
+    const std::vector<const THistoryEntry*> runs = history_->SelectedEntries();
+    if (runs.empty() || !TComparisonReport(runs, history_->MomentChoice()->currentData().toInt(), ReportHeadingNow(*runs.front())).WritePdf(file)) {
+        reportSaveFailure(file);
+        return false;
+    }
+    note(tr("Report of %n run(s) saved: %1", nullptr, int(runs.size())).arg(Native(file)));
+    return true;
+}
+
 bool TMainWindow::SaveHistoryCsv(const QString& file)
 {
     const std::string csv = HistoryCsv(history_->Model().Entries());
@@ -86,9 +100,38 @@ void TMainWindow::askCsvFile()
     if (!file.isEmpty()) SaveResultsCsv(file);
 }
 
+// The heading is the case's: asked with what the run's case keeps, kept there when changed.
+bool TMainWindow::askReportHeading(const std::filesystem::path& folder)
+{
+    const TReportFields kept = ReadReportFields(folder);
+    std::optional<TReportFields> typed;
+    if (AskReportFields) {
+        typed = AskReportFields(kept);
+    } else {
+        TReportFieldsDialog dialog(kept, QString::fromStdString(folder.filename().string()), this);
+        if (dialog.exec() == QDialog::Accepted) typed = dialog.Fields();
+    }
+    if (!typed) return false;
+    if (*typed != kept && !WriteReportFields(folder, *typed)) {
+        reportSaveFailure(QString::fromStdString(ReportFieldsFile(folder).string()));
+        return false;
+    }
+    return true;
+}
+
+void TMainWindow::askComparisonReport()
+{
+    const std::vector<const THistoryEntry*> runs = history_->SelectedEntries();
+    if (runs.empty()) return;
+    const QString folder = QString::fromStdString(runs.front()->CaseFolder);
+    if (!askReportHeading(runs.front()->CaseFolder)) return;
+    const QString file = askSaveFile(tr("Save Comparison Report as PDF"), folder, QStringLiteral("comparison.pdf"), tr("PDF (*.pdf)"));
+    if (!file.isEmpty()) SaveComparisonReportPdf(file);
+}
+
 void TMainWindow::askReportFile()
 {
-    if (!lastFinished_) return;
+    if (!lastFinished_ || !askReportHeading(heldRunFolder().toStdString())) return;
     const QString file = askSaveFile(tr("Save Report as PDF"), heldRunFolder(), QStringLiteral("report.pdf"), tr("PDF (*.pdf)"));
     if (!file.isEmpty()) SaveReportPdf(file);
 }
@@ -102,7 +145,7 @@ void TMainWindow::askHistoryFile()
 
 void TMainWindow::printReport()
 {
-    if (!lastFinished_) return;
+    if (!lastFinished_ || !askReportHeading(heldRunFolder().toStdString())) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPrintDialog dialog(&printer, this);

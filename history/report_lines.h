@@ -1,23 +1,28 @@
-// What the one-page report of a run says, as lines of text: the inputs as the window's edits show
-// them with their units, and the figures as the memo shows them with the limit time. The page's
-// own headings, and the verdict and the judgement the entry holds as facts, are the wording
-// module's to word.
+// What the report of a run says, as facts: the inputs the run read, each as the window's edit shows
+// it, and the figures as the memo and the history show them. Their names, units and headings are
+// the wording module's to put into the user's language (wording/report_wording.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "history/run_history.h"
+#include "model/records/input_fields.h"
 
 struct TReportInput {
-    std::string Label;  // the form's label beside its edit, or the radio item for the inlet
-    std::string Text;   // as the edit shows it
-    std::string Unit;   // empty for counts and the inlet
+    TInputField Field;
+    std::string Text;  // as the edit shows it; for the inlet type "pipe" or "slot"
+};
+
+struct TReportFigure {
+    THistoryFigure Figure;
+    std::string Text;  // "0.014"; the limit time in hours "2.58"
 };
 
 struct TReportLines {
-    std::vector<TReportInput> Inputs;
-    std::vector<std::string> Figures;  // "Ar_in: 0.014", …, "limit_time_h: 2.58"
+    std::int32_t InletType = 0;
+    std::vector<TReportInput> Inputs;    // in the form's order, only those the inlet type reads
+    std::vector<TReportFigure> Figures;  // Ar_in, K, then Qs, Eta1 where the outlet passed the limit, Eta2, limit time
 };
 
 TReportLines ReportLines(const THistoryEntry& entry);

@@ -1,5 +1,6 @@
 #include "plots/plot_palette.h"
 
+#include <cmath>
 #include <iterator>
 
 QColor SeriesColour(std::size_t index)
@@ -8,5 +9,10 @@ QColor SeriesColour(std::size_t index)
                                      QColor(214, 39, 40),  QColor(148, 103, 189), QColor(140, 86, 75),
                                      QColor(227, 119, 194), QColor(127, 127, 127), QColor(188, 189, 34),
                                      QColor(23, 190, 207)};
-    return palette[index % std::size(palette)];
+    if (index < std::size(palette)) return palette[index];
+    // The golden angle never brings a hue back; three lightnesses in turn keep neighbours apart.
+    const std::size_t beyond = index - std::size(palette);
+    const double hue = std::fmod(15.0 + 137.50776405 * double(beyond), 360.0);
+    static const double lightness[] = {0.38, 0.55, 0.70};
+    return QColor::fromHslF(float(hue / 360.0), 0.75f, float(lightness[beyond % 3]));
 }

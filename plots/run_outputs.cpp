@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-#include "command/form_face.h"
+#include "history/report_fields.h"
 #include "files/atomic_text_file.h"
 #include "platform/program_version.h"
 
@@ -21,8 +21,8 @@ bool WriteChartPng(const QImage& chart, const std::string& file)
 
 TReportHeading ReportHeadingNow(const THistoryEntry& entry)
 {
-    return {QString::fromStdString(kFormCaption), QString::fromStdString(VersionLine()),
-            QString::fromStdString(entry.CaseFolder), QDateTime::currentDateTime()};
+    return {QString::fromStdString(VersionLine()), QString::fromStdString(entry.CaseFolder), QDateTime::currentDateTime(),
+            ReadReportFields(entry.CaseFolder)};
 }
 
 bool WriteReportPdf(const THistoryEntry& entry, const std::string& file, const TCycleReport* cycle)

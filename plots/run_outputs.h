@@ -14,8 +14,8 @@ class QPagedPaintDevice;
 // The chart as a PNG image.
 bool WriteChartPng(const QImage& chart, const std::string& file);
 
-// The report's heading for a run of this program, made now: the form's caption, the program's
-// version and the run's case folder.
+// The report's heading for a run of this program, made now: the program's version, the run's case
+// folder and the fields that folder keeps.
 TReportHeading ReportHeadingNow(const THistoryEntry& entry);
 
 // The one-page report of a finished run as a PDF document, headed now; with a second page for

@@ -1,36 +1,37 @@
-// The one-page report of a finished run: title, case folder, date and time and the program's
-// version; the inputs with their units as the edits show them; the figures as the memo shows them
-// and the limit time; the verdict and the judgement with their numbers and remedy; and the chart,
-// drawn through the canvas as vectors. After an operating cycle a second page shows the cycle
-// (plots/cycle_report_page.h). On an A4 PDF, or on a printer.
+// The report of a finished run to hand a client, on A4 in the user's language: the case's project,
+// client, author and checker; the verdict in one sentence; the inputs with their units and the
+// figures; the profiles over the charge in the report's own vector plot with a legend and grid
+// lines. An appendix page holds the solver's numbers (grid, dt, dz, the scheme's figures, the
+// range of θ). After an operating cycle another page shows the cycle (plots/cycle_report_page.h).
+// On an A4 PDF, or on a printer.
 #pragma once
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QString>
 
 #include "history/run_history.h"
 #include "plots/cycle_report_page.h"
+#include "plots/report_page_frame.h"
+#include "plots/report_plot.h"
 
 class QPagedPaintDevice;
 
-// What heads the page: the title (the form's caption), the program that made it, the case and when.
-struct TReportHeading {
-    QString Title;
-    QString Program;
-    QString CaseFolder;
-    QDateTime When;
-};
+// The profiles a run stored, at t* = 0.2 … 1.0 and at the supply limit, as the report plots them:
+// temperature in °C across, height in m up.
+TReportPlot RunProfilesPlot(const TFinishedRun& run);
 
 class TReportPage {
     Q_DECLARE_TR_FUNCTIONS(TReportPage)
 
 public:
-    // `cycle`, when given, is the second page's and must outlive the report.
+    // `cycle`, when given, is the last page's and must outlive the report.
     TReportPage(const THistoryEntry& entry, TReportHeading heading, const TCycleReport* cycle = nullptr);
 
-    // Paints the page on a device set up for A4 portrait (a QPdfWriter or a QPrinter).
+    // The report's title in the user's language.
+    static QString Title();
+
+    // Paints the pages on a device set up for A4 portrait (a QPdfWriter or a QPrinter).
     void Paint(QPagedPaintDevice& device) const;
     // The whole report as a PDF document, fonts embedded.
     QByteArray Pdf() const;
@@ -38,8 +39,9 @@ public:
     bool WritePdf(const QString& file) const;
 
 private:
+    QStringList headingLines() const;
+
     const THistoryEntry& entry_;
     TReportHeading heading_;
     const TCycleReport* cycle_;
 };
-

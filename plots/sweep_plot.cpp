@@ -37,9 +37,9 @@ struct TFigure {
 };
 
 const TFigure kFigures[kSweepFigureCount] = {
-    {"Eta1: stored fraction when the outlet passes the limit", &TSweepPlotPoint::Eta1, true},
-    {"Eta2: stored fraction at the end of the run", &TSweepPlotPoint::Eta2, false},
-    {"Qs: heat brought in until the limit", &TSweepPlotPoint::Qs, true},
+    {QT_TRANSLATE_NOOP("TSweepPlot", "Eta1: stored fraction when the outlet passes the limit"), &TSweepPlotPoint::Eta1, true},
+    {QT_TRANSLATE_NOOP("TSweepPlot", "Eta2: stored fraction at the end of the run"), &TSweepPlotPoint::Eta2, false},
+    {QT_TRANSLATE_NOOP("TSweepPlot", "Qs: heat brought in until the limit"), &TSweepPlotPoint::Qs, true},
 };
 
 QScatterSeries* Markers(const QColor& colour, bool hollow)
@@ -111,6 +111,19 @@ void AddSweepRow(TSweepPlot& plot, const TCaseGrid& grid, const TSweepRow& row)
                            row.Verdict == TSeverity::Fine});
 }
 
+std::vector<TSweepSeriesKey> SweepSeriesKeys(const TSweepPlot& plot)
+{
+    std::vector<TSweepSeriesKey> keys;
+    std::vector<std::string> seen;
+    for (const TSweepPlotPoint& point : plot.Points) {
+        if (std::find(seen.begin(), seen.end(), point.Series) != seen.end()) continue;
+        keys.push_back({point.Series.empty() ? QCoreApplication::translate("QObject", "all cases") : QString::fromStdString(point.Series),
+                        SeriesColour(seen.size())});
+        seen.push_back(point.Series);
+    }
+    return keys;
+}
+
 QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
 {
     const TFigure& figure = kFigures[figureIndex];
@@ -123,7 +136,7 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
     }
 
     auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf8(figure.Title));
+    chart->setTitle(QCoreApplication::translate("TSweepPlot", figure.Title));
     auto* x = new QValueAxis;
     x->setTitleText(QString::fromStdString(plot.XTitle));
     auto* y = new QValueAxis;
@@ -161,6 +174,8 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
             add(series);
         HideFromLegend(*chart, trusted);
         HideFromLegend(*chart, doubted);
+        // Past what a legend holds whole, the names are the view's tooltip (SweepSeriesKeys).
+        if (order.size() > kLegendSeriesMax) HideFromLegend(*chart, line);
     }
     // The legend explains the hollow markers in every chart of a plot that has any.
     if (anyDoubted) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QSize>
+#include <QString>
 
 #include "study/case_grid.h"
 #include "study/sweep_run.h"
@@ -36,6 +38,14 @@ TSweepPlot SweepPlotFor(const TCaseGrid& grid);
 
 // Adds a row of the study when its case completed; a case that stopped has no figures to plot.
 void AddSweepRow(TSweepPlot& plot, const TCaseGrid& grid, const TSweepRow& row);
+
+// The plot's series in the order they are drawn, by name and colour: the legend's lines, and the
+// list a view shows where there are more than a legend holds (kLegendSeriesMax).
+struct TSweepSeriesKey {
+    QString Name;
+    QColor Colour;
+};
+std::vector<TSweepSeriesKey> SweepSeriesKeys(const TSweepPlot& plot);
 
 constexpr int kSweepFigureCount = 3;
 

@@ -2062,6 +2062,18 @@
         <source>%1 holds other files and no ts.dat. Make it a case folder?</source>
         <translation>%1 には ts.dat がなく、ほかのファイルがあります。ケースのフォルダにしますか?</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../app/window_exports.cpp" line="1"/>
+        <source>Report of %n run(s) saved: %1</source>
+        <translation>
+            <numerusform>%n 件の実行のレポートを保存しました: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/window_exports.cpp" line="1"/>
+        <source>Save Comparison Report as PDF</source>
+        <translation>比較レポートをPDFで保存</translation>
+    </message>
 </context>
 <context>
     <name>TPhaseTableModel</name>
@@ -2128,6 +2140,61 @@
         <source>Judgement of the profiles</source>
         <translation>温度分布の判定</translation>
     </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Temperature profiles during the charge</source>
+        <translation>蓄熱中の温度分布</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Temperature [%1]</source>
+        <translation>温度 [%1]</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Height above the floor [m]</source>
+        <translation>槽底からの高さ [m]</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>t* = %1</source>
+        <translation>t* = %1</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>When the outlet first passed the supply limit</source>
+        <translation>出口温度が初めて送水限界を越えた時点</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Temperature profiles and efficiency of a stratified heat storage tank</source>
+        <translation>温度成層型蓄熱槽の槽内温度分布と効率</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Run %1, ended %2</source>
+        <translation>実行 %1 (終了 %2)</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Appendix: the solver&apos;s numbers</source>
+        <translation>付録: 計算の数値</translation>
+    </message>
 </context>
 <context>
     <name>TRunHistoryDock</name>
@@ -2160,6 +2227,11 @@
         <location filename="../app/run_history_dock.cpp" line="1"/>
         <source>Compare at:</source>
         <translation>比べる時点:</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_dock.cpp" line="1"/>
+        <source>Report of the selected runs…</source>
+        <translation>選んだ実行のレポート…</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2419,16 @@
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
     </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="1"/>
+        <source>Save report as PDF…</source>
+        <translation>レポートをPDFで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="1"/>
+        <source>Save the study&apos;s report</source>
+        <translation>スタディのレポートを保存</translation>
+    </message>
 </context>
 <context>
     <name>TSweepPlot</name>
@@ -2354,6 +2436,391 @@
         <location filename="../plots/sweep_plot.cpp" line="168"/>
         <source>verdict not fine</source>
         <translation>判定が良好でない</translation>
+    </message>
+    <message>
+        <location filename="../plots/sweep_plot.cpp" line="1"/>
+        <source>Eta1: stored fraction when the outlet passes the limit</source>
+        <translation>Eta1: 出口が送水限界を越えた時点の蓄熱率</translation>
+    </message>
+    <message>
+        <location filename="../plots/sweep_plot.cpp" line="1"/>
+        <source>Eta2: stored fraction at the end of the run</source>
+        <translation>Eta2: 計算終了時の蓄熱率</translation>
+    </message>
+    <message>
+        <location filename="../plots/sweep_plot.cpp" line="1"/>
+        <source>Qs: heat brought in until the limit</source>
+        <translation>Qs: 送水限界までの投入熱量</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Inlet</source>
+        <translation>流入方式</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Tank divisions</source>
+        <translation>槽分割数</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Time divisions</source>
+        <translation>時間分割数</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Initial temperature in the tank</source>
+        <translation>槽内初期温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Inlet temperature</source>
+        <translation>入力温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Supply limit temperature</source>
+        <translation>送水限界温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Flow rate</source>
+        <translation>流量</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Tank volume</source>
+        <translation>槽容量</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Water depth</source>
+        <translation>槽水深</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Pipe diameter</source>
+        <translation>円管直径</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Weir height</source>
+        <translation>せき高さ</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Weir width</source>
+        <translation>せき幅</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Thermal diffusivity</source>
+        <translation>温度伝導率</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>°C</source>
+        <translation>℃</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>pipe</source>
+        <translation>円管</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>slot/weir</source>
+        <translation>スロット・せき</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Inlet Archimedes number Ar_in</source>
+        <translation>流入口のアルキメデス数 Ar_in</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Dimensionless diffusivity K</source>
+        <translation>無次元温度伝導率 K</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Heat brought in until the supply limit Qs</source>
+        <translation>送水限界までの投入熱量 Qs</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Heat stored at the supply limit Eta1</source>
+        <translation>送水限界時の蓄熱量 Eta1</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Heat stored at t* = 1 Eta2</source>
+        <translation>t* = 1 での蓄熱量 Eta2</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Time to the supply limit</source>
+        <translation>送水限界までの時間</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Verdict on the inputs</source>
+        <translation>入力の判定</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Judgement of the profiles</source>
+        <translation>温度分布の判定</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>%1 h</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Project</source>
+        <translation>件名</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Client</source>
+        <translation>発注者</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Author</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Checker</source>
+        <translation>照査者</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>The result can be relied on: the grid resolves the charge and every profile stays between the initial and the inlet temperature.</source>
+        <translation>計算結果は信頼できます。格子は蓄熱を解像し、どの温度分布も槽内初期温度と入力温度の間にあります。</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>The result needs care: %1.</source>
+        <translation>計算結果には注意が必要です: %1。</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>The result cannot be relied on: %1.</source>
+        <translation>計算結果は信頼できません: %1。</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Grid: %1 tank divisions, %2 time divisions</source>
+        <translation>格子: 槽分割数 %1、時間分割数 %2</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPageFrame</name>
+    <message>
+        <location filename="../plots/report_page_frame.cpp" line="1"/>
+        <source>Case: %1</source>
+        <translation>ケース: %1</translation>
+    </message>
+    <message>
+        <location filename="../plots/report_page_frame.cpp" line="1"/>
+        <source>Made by %1 on %2</source>
+        <translation>作成: %1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>TComparisonReport</name>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Comparison of runs of a stratified heat storage tank</source>
+        <translation>温度成層型蓄熱槽 計算結果の比較</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>%1 [h]</source>
+        <translation>%1 [時間]</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Profiles when the outlet first passed the supply limit (t* = 1.0 where it never did)</source>
+        <translation>出口温度が初めて送水限界を越えた時点の温度分布 (越えなかった実行は t* = 1.0)</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Profiles at t* = %1</source>
+        <translation>t* = %1 の温度分布</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Temperature [%1]</source>
+        <translation>温度 [%1]</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>Height above the floor [m]</source>
+        <translation>槽底からの高さ [m]</translation>
+    </message>
+</context>
+<context>
+    <name>TStudyReport</name>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>Design study of a stratified heat storage tank</source>
+        <translation>温度成層型蓄熱槽 パラメータスタディ</translation>
+    </message>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>Case</source>
+        <translation>ケース</translation>
+    </message>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>refused</source>
+        <translation>受け付けられず</translation>
+    </message>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>stopped with an error</source>
+        <translation>エラーで停止</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>%n case(s); varied: %1</source>
+        <translation>
+            <numerusform>%n ケース、変化させた入力: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../plots/study_report.cpp" line="1"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>TReportFieldsDialog</name>
+    <message>
+        <location filename="../app/report_fields_dialog.cpp" line="1"/>
+        <source>Report heading</source>
+        <translation>レポートの表題欄</translation>
+    </message>
+    <message>
+        <location filename="../app/report_fields_dialog.cpp" line="1"/>
+        <source>Kept with the case %1 for its next reports.</source>
+        <translation>ケース %1 に保存し、次のレポートにも使います。</translation>
+    </message>
+</context>
+<context>
+    <name>InputNames</name>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>InletType</source>
+        <translation>流入方式</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>TankDivisions</source>
+        <translation>槽分割数</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>TimeDivisions</source>
+        <translation>時間分割数</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>InitialTemp</source>
+        <translation>槽内初期温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>InletTemp</source>
+        <translation>入力温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>LimitTemp</source>
+        <translation>送水限界温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>FlowRate</source>
+        <translation>流量</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>TankVolume</source>
+        <translation>槽容量</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>WaterDepth</source>
+        <translation>槽水深</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>InletSize</source>
+        <translation>流入口寸法</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>WeirWidth</source>
+        <translation>せき幅</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source>Diffusivity</source>
+        <translation>温度伝導率</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source> (0 pipe, 1 slot/weir)</source>
+        <translation> (0 円管、1 スロット・せき)</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source> pipe</source>
+        <translation> 円管</translation>
+    </message>
+    <message>
+        <location filename="../wording/input_labels.cpp" line="1"/>
+        <source> slot</source>
+        <translation> スロット・せき</translation>
     </message>
 </context>
 </TS>

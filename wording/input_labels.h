@@ -14,6 +14,10 @@ std::string InputFormLabel(TInputField field);
 // "m³/h", "°C"; empty for a count.
 std::string_view InputUnit(TInputField field);
 
+// The input's name in the plots' titles and legends: the record's name ("FlowRate") in English,
+// the form's word for it in Japanese ("流量").
+std::string InputAxisName(TInputField field);
+
 // An axis title: "FlowRate [m³/h]", "InletType (0 pipe, 1 slot/weir)".
 std::string InputAxisTitle(TInputField field);
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "program_run.h"
+#include "wording/ui_language.h"
 
 namespace {
 
@@ -297,8 +298,8 @@ TEST_F(BatchModeTest, HelpTellsOfCsvAndCancelling)
 }
 
 // A case folder named on the command line is where ts.dat is read and the files go; the report
-// is one A4 page with the run's figures and inputs, its chart drawn as text and vectors, the IPA
-// faces embedded.
+// is an A4 page with the run's figures and inputs in the user's language, its plot drawn as text
+// and vectors, and an appendix page with the solver's numbers; the IPA faces embedded.
 TEST_F(BatchModeTest, CaseFolderRunWritesThereAndItsReport)
 {
     std::filesystem::create_directory(folder_ / "caseB");
@@ -315,9 +316,12 @@ TEST_F(BatchModeTest, CaseFolderRunWritesThereAndItsReport)
     text.start(QStringLiteral("pdftotext"), {QString::fromStdString((folder_ / "report.pdf").string()), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_EQ(page.count(QChar('\f')), 1) << "one page";
-    for (const char* expected : {"caseB", "thermocline ", "Ar_in: 0.014", "Qs", "0.930", "Eta1", "0.914", "Eta2", "0.929",
-                                 "流量 m3/h", "3.600 m³/h", "0.0004 m²/h", "高さ[m]", "t*=0.2", "温度[℃]"})
+    EXPECT_EQ(page.count(QChar('\f')), 2) << "the page and its appendix";
+    const bool japanese = UiLanguage() == TUiLanguage::Japanese;
+    for (const char* expected : {"caseB", "thermocline ", "Ar_in", "0.014", "Qs", "0.930", "Eta1", "0.914", "Eta2", "0.929",
+                                 japanese ? "流量" : "Flow rate", "3.600 m³/h", "0.0004 m²/h", "t* = 0.2",
+                                 japanese ? "槽底からの高さ [m]" : "Height above the floor [m]", japanese ? "温度 [℃]" : "Temperature [°C]",
+                                 japanese ? "付録" : "Appendix", "dt ", "dz "})
         EXPECT_TRUE(page.contains(QString::fromUtf8(expected))) << expected << "\n" << page.toStdString();
 
     QProcess fonts;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include <fstream>
@@ -16,6 +17,9 @@
 
 #include "app/main_window.h"
 #include "app/run_history_dock.h"
+#include "history/report_fields.h"
+#include "wording/ui_language.h"
+#include "wording/untranslated_terms.h"
 #include "history/case_history_file.h"
 #include "platform/program_version.h"
 #include "form_fixture.h"
@@ -44,6 +48,15 @@ void PutFile(const std::filesystem::path& file, const std::string& content)
 
 QString CasePath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
+// The text of a PDF as pdftotext reads it.
+QString PdfText(const std::filesystem::path& pdf)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {CasePath(pdf), QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 }  // namespace
 
 class CaseResultsTest : public FormTest {
@@ -69,6 +82,10 @@ protected:
         window_->AskFileName = [this](const QString&, const QString& suggested, const QString&) {
             suggestions_.push_back(suggested);
             return fileAnswer_.isEmpty() ? suggested : fileAnswer_;
+        };
+        window_->AskReportFields = [this](const TReportFields& kept) {
+            fieldsKept_.push_back(kept);
+            return fieldsAnswer_;
         };
         window_->show();
         return *window_;
@@ -98,6 +115,8 @@ protected:
     bool answer_ = true;
     std::vector<QString> suggestions_;
     QString fileAnswer_;
+    std::optional<TReportFields> fieldsAnswer_ = TReportFields{};
+    std::vector<TReportFields> fieldsKept_;
 };
 
 // Run the north case, open the south one that never ran: the window shows no run at all. Run the
@@ -259,12 +278,66 @@ TEST_F(CaseResultsTest, ReportNamesTheFolderOfItsRun)
     ASSERT_TRUE(std::filesystem::exists(folder_ / "report.pdf"));
     EXPECT_TRUE(window.NoticeLabel()->toolTip().contains(QStringLiteral("north"))) << "the notice names the run's case";
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {CasePath(folder_ / "report.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const QString page = PdfText(folder_ / "report.pdf");
     EXPECT_TRUE(page.contains(CasePath(folder_ / "north"))) << page.toStdString();
     EXPECT_FALSE(page.contains(CasePath(folder_ / "copy"))) << page.toStdString();
+}
+
+// The heading is typed once for the run's case and kept in its folder: the next report of the
+// case is offered it again, and every page is in the user's language (Japanese: no English word
+// beyond the terms that read the same everywhere; the case's path aside).
+TEST_F(CaseResultsTest, ReportHeadingIsKeptWithItsCaseAndTheReportSpeaksTheLanguage)
+{
+    TMainWindow& window = OpenWindowIn(folder_ / "north");
+    Run();
+    ASSERT_TRUE(window.SaveCaseAs(CasePath(folder_ / "copy")));
+    const TReportFields typed{"港湾地区 蓄熱槽 2号", "東洋倉庫", "山田", "佐藤"};
+    fieldsAnswer_ = typed;
+    fileAnswer_ = CasePath(folder_ / "first.pdf");
+    window.ReportAction()->trigger();
+    ASSERT_EQ(fieldsKept_.size(), 1u);
+    EXPECT_EQ(fieldsKept_[0], TReportFields{});
+    EXPECT_EQ(ReadReportFields(folder_ / "north"), typed) << "kept with the run's case";
+    EXPECT_FALSE(std::filesystem::exists(ReportFieldsFile(folder_ / "copy")));
+
+    fieldsAnswer_.reset();  // cancelled: no report
+    fileAnswer_ = CasePath(folder_ / "second.pdf");
+    window.ReportAction()->trigger();
+    ASSERT_EQ(fieldsKept_.size(), 2u);
+    EXPECT_EQ(fieldsKept_[1], typed) << "offered what the case keeps";
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "second.pdf"));
+
+    QString page = PdfText(folder_ / "first.pdf");
+    for (const std::string& field : {typed.Project, typed.Client, typed.Author, typed.Checker})
+        EXPECT_TRUE(page.contains(QString::fromStdString(field))) << field;
+    if (UiLanguage() == TUiLanguage::Japanese) {
+        page.remove(CasePath(folder_ / "north"));
+        EXPECT_EQ(EnglishWordsIn(page), QStringList{}) << page.toStdString();
+    } else {
+        EXPECT_TRUE(page.contains(QStringLiteral("Flow rate"))) << page.toStdString();
+    }
+}
+
+// Runs selected in the history make one report: a row for each, named by its number.
+TEST_F(CaseResultsTest, ComparisonReportListsTheRunsSelected)
+{
+    TMainWindow& window = OpenWindowIn(folder_ / "north");
+    Run();
+    window.Form().Edit12->SetText("0.0008");
+    Run();
+    ASSERT_TRUE(reports_.empty()) << reports_.front();
+    window.History()->SelectRows({0, 1});
+    ASSERT_TRUE(window.History()->ReportButton()->isEnabled());
+    fileAnswer_ = CasePath(folder_ / "both");
+    window.History()->ReportButton()->click();
+    ASSERT_TRUE(reports_.empty()) << reports_.front();
+    ASSERT_EQ(fieldsKept_.size(), 1u);
+    const QString page = PdfText(folder_ / "both.pdf");
+    const int first = page.indexOf(QStringLiteral("#1"));
+    const int second = page.indexOf(QStringLiteral("#2"));
+    EXPECT_GE(first, 0) << page.toStdString();
+    EXPECT_GT(second, first) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("0.0008"))) << "the input that differs: " << page.toStdString();
 }
 
 // Each file action writes its own kind of file under the name typed, the extension added where it

@@ -336,8 +336,8 @@ int PdfPages(const QByteArray& pdf)
 
 }  // namespace
 
-// The report of the window's last run has one page; after a cycle that went through, a second
-// with the cycle.
+// The report of the window's last run has its page and an appendix; after a cycle that went through, a
+// page more with the cycle.
 TEST(CycleReport, SecondPageAfterACycle)
 {
     QTemporaryDir folder;
@@ -364,6 +364,6 @@ TEST(CycleReport, SecondPageAfterACycle)
         QFile pdf(file);
         return pdf.open(QIODevice::ReadOnly) ? PdfPages(pdf.readAll()) : -1;
     };
-    EXPECT_EQ(pages(onePage), 1);
-    EXPECT_EQ(pages(twoPages), 2);
+    EXPECT_EQ(pages(onePage), 2) << "the run's page and its appendix";
+    EXPECT_EQ(pages(twoPages), 3) << "and the cycle's page";
 }
