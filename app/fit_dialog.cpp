@@ -1,4 +1,5 @@
 #include "app/fit_dialog.h"
+#include "wording/fit_panel_wording.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,7 +119,7 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
         summary += QLatin1Char(' ') + tr("The best fit sits at the edge of the range this grid runs stably; %1.")
                                           .arg(RemedyWords(fit.FurtherVerdict));
     status_->setText(summary);
-    figures_->setPlainText(QString::fromStdString(FitReportLines(run->Case.Read, run->Plan, fit)));
+    figures_->setPlainText(FitPanelText(FitReportLines(run->Case.Read, run->Plan, fit)));
     const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
     plot_->setPixmap(picture.scaled(plot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     figures_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -8,6 +8,8 @@
 #include <QFont>
 
 #include "wording/diagnosis_wording.h"
+#include "wording/input_labels.h"
+#include "wording/report_wording.h"
 
 namespace {
 
@@ -72,7 +74,11 @@ QVariant TRunHistoryModel::data(const QModelIndex& index, int role) const
         if (column == 0) return entry.Number;
         if (column == 1) return QString::fromStdString(entry.Time);
         if (column == 2) return QDir(QString::fromStdString(entry.CaseFolder)).dirName();
+        if (isInput && field == TInputField::InletType) return ReportInputValue({field, InputTableText(entry.Run.Parameters, field)});
         if (isInput) return QString::fromStdString(InputTableText(entry.Run.Parameters, field));
+        // The severities as the status bar words them; the CSV keeps their keys.
+        if (kHistoryFigures[figure] == THistoryFigure::Verdict) return SeverityWords(SeverityOf(entry.InputVerdict.Verdict));
+        if (kHistoryFigures[figure] == THistoryFigure::Judgement) return SeverityWords(entry.Judgement.Severity);
         return QString::fromStdString(HistoryFigureText(entry, kHistoryFigures[figure]));
     }
     if (role == Qt::ToolTipRole) {
@@ -106,7 +112,16 @@ QVariant TRunHistoryModel::headerData(int section, Qt::Orientation orientation, 
     if (section == 0) return tr("Run");
     if (section == 1) return tr("Time");
     if (section == 2) return tr("Case");
-    if (section < kFixedColumns + kInputColumns)
-        return QString::fromStdString(std::string(InputFieldName(kInputFields[std::size_t(section - kFixedColumns)])));
-    return QString::fromStdString(HistoryFigureName(kHistoryFigures[section - kFixedColumns - kInputColumns]));
+    if (section < kFixedColumns + kInputColumns) {
+        const TInputField field = kInputFields[std::size_t(section - kFixedColumns)];
+        const std::string_view unit = InputFieldInfo(field).Unit;
+        const QString name = QString::fromStdString(InputAxisName(field));
+        return unit.empty() ? name : QStringLiteral("%1 [%2]").arg(name, ReportUnit(unit));
+    }
+    switch (kHistoryFigures[section - kFixedColumns - kInputColumns]) {
+    case THistoryFigure::LimitHours: return tr("Limit time [h]");
+    case THistoryFigure::Verdict: return tr("Verdict");
+    case THistoryFigure::Judgement: return tr("Judgement");
+    default: return QString::fromStdString(HistoryFigureName(kHistoryFigures[section - kFixedColumns - kInputColumns]));
+    }
 }

@@ -4,6 +4,30 @@
 #include <QColor>
 
 #include "study/sweep_csv.h"
+#include "wording/diagnosis_wording.h"
+#include "wording/report_wording.h"
+
+namespace {
+
+// A cell as the user reads it: the keys the CSV keeps for the inlet, the status, the severities
+// and the finding in the user's language; every other cell as the CSV has it.
+QString ShownStudyCell(const QString& column, const QString& cell)
+{
+    if (cell.isEmpty()) return cell;
+    if (column == QLatin1String("inlet_type")) return ReportInputValue({TInputField::InletType, cell.toStdString()});
+    if (column == QLatin1String("status"))
+        return cell == QLatin1String("ok") ? TStudyTableModel::tr("ok") : cell == QLatin1String("refused") ? TStudyTableModel::tr("refused")
+                                                                                                          : TStudyTableModel::tr("error");
+    if (column == QLatin1String("verdict") || column == QLatin1String("judgement"))
+        for (TSeverity severity : {TSeverity::Fine, TSeverity::Caution, TSeverity::Fail})
+            if (cell == QLatin1String(SeverityName(severity))) return SeverityWords(severity);
+    if (column == QLatin1String("finding"))
+        for (int v = int(TSchemeVerdict::Fine); v <= int(TSchemeVerdict::Refused); ++v)
+            if (cell.toStdString() == FindingInEnglish(TSchemeVerdict(v))) return FindingWords(TSchemeVerdict(v));
+    return cell;
+}
+
+}  // namespace
 
 namespace {
 
@@ -62,7 +86,8 @@ QVariant TStudyTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const TSweepRow& row = rows_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole) return cells_[static_cast<std::size_t>(index.row())].value(index.column());
+    if (role == Qt::DisplayRole)
+        return ShownStudyCell(columns_.value(index.column()), cells_[static_cast<std::size_t>(index.row())].value(index.column()));
     // The rows a reader should doubt stand out as they do in the plot.
     if (role == Qt::BackgroundRole && (row.Status != TCaseStatus::Ok || row.Verdict != TSeverity::Fine))
         return QBrush(row.Status == TCaseStatus::Ok && row.Verdict == TSeverity::Caution ? QColor(255, 243, 205)

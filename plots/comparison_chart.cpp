@@ -9,6 +9,20 @@
 #include <QValueAxis>
 
 #include "plots/plot_palette.h"
+#include "wording/input_labels.h"
+
+// "#2 FlowRate 3.600 m³/h (limit)" in the user's language: the inputs by their plots' names.
+QString ComparisonSeriesName(const THistoryEntry& run, const std::vector<TInputField>& varying, const std::string& moment)
+{
+    QString name = QStringLiteral("#%1").arg(run.Number);
+    for (TInputField field : varying) {
+        const std::string value = field == TInputField::InletType ? InputShownText(run.Run.Parameters, field)
+                                                                  : InputTableText(run.Run.Parameters, field);
+        name += QLatin1Char(' ') + QString::fromStdString(InputValueLabel(field, value));
+    }
+    const QString when = moment == "limit" ? TComparisonChart::tr("limit") : QString::fromStdString(moment);
+    return name + QStringLiteral(" (") + when + QLatin1Char(')');
+}
 
 TComparisonChart::TComparisonChart(QWidget* parent) : QChartView(new QChart, parent)
 {
@@ -42,7 +56,7 @@ void TComparisonChart::Show(const std::vector<const THistoryEntry*>& runs, int s
         const TComparedProfile profile = ComparedProfile(run->Run, snapshotRow);
         if (profile.Moment.empty()) continue;
         auto* series = new QLineSeries;
-        series->setName(QString::fromStdString(ComparisonLabel(*run, varying) + " (" + profile.Moment + ")"));
+        series->setName(ComparisonSeriesName(*run, varying, profile.Moment));
         series->setColor(SeriesColour(std::size_t(plot->series().size())));
         connect(series, &QLineSeries::hovered, this, [this, series](const QPointF&, bool entered) {
             if (entered) QToolTip::showText(QCursor::pos(), series->name(), this);

@@ -12,6 +12,10 @@
 
 class QLineSeries;
 
+// A run's name among those compared: its number, the inputs that vary among them with their
+// values and units, and the moment its profile is of.
+QString ComparisonSeriesName(const THistoryEntry& run, const std::vector<TInputField>& varying, const std::string& moment);
+
 class TComparisonChart : public QChartView {
     Q_OBJECT
 

@@ -1061,6 +1061,11 @@
         <source>Height [m]</source>
         <translation>高さ [m]</translation>
     </message>
+    <message>
+        <location filename="../plots/comparison_chart.cpp" line="1"/>
+        <source>limit</source>
+        <translation>送水限界</translation>
+    </message>
 </context>
 <context>
     <name>TCycleDialog</name>
@@ -2256,6 +2261,21 @@
         <source>Made by Thermocline %1</source>
         <translation>Thermocline %1 で実行</translation>
     </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="1"/>
+        <source>Limit time [h]</source>
+        <translation>送水限界までの時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="1"/>
+        <source>Verdict</source>
+        <translation>入力の判定</translation>
+    </message>
+    <message>
+        <location filename="../app/run_history_model.cpp" line="1"/>
+        <source>Judgement</source>
+        <translation>分布の判定</translation>
+    </message>
 </context>
 <context>
     <name>TSaveFileQuestion</name>
@@ -2821,6 +2841,192 @@
         <location filename="../wording/input_labels.cpp" line="1"/>
         <source> slot</source>
         <translation> スロット・せき</translation>
+    </message>
+</context>
+<context>
+    <name>TStudyTableModel</name>
+    <message>
+        <location filename="../app/study_table_model.cpp" line="1"/>
+        <source>ok</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location filename="../app/study_table_model.cpp" line="1"/>
+        <source>refused</source>
+        <translation>受け付けられず</translation>
+    </message>
+    <message>
+        <location filename="../app/study_table_model.cpp" line="1"/>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>FitPanel</name>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>inlet</source>
+        <translation>流入方式</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>tank_divisions</source>
+        <translation>槽分割数</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>time_divisions</source>
+        <translation>時間分割数</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>readings</source>
+        <translation>読み取り数</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>left_out</source>
+        <translation>除いた読み取り</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>diffusivity_m2_per_h</source>
+        <translation>温度伝導率 [m²/h]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>interval_95_low_m2_per_h</source>
+        <translation>95 % 区間の下限 [m²/h]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>interval_95_high_m2_per_h</source>
+        <translation>95 % 区間の上限 [m²/h]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>rmse_degC</source>
+        <translation>RMSE [℃]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>worst_sensor</source>
+        <translation>最も合わないセンサー</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>worst_sensor_rmse_degC</source>
+        <translation>そのセンサーの RMSE [℃]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>worst_sensor_bias_degC</source>
+        <translation>そのセンサーの偏り [℃]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>stable_range_m2_per_h</source>
+        <translation>安定に計算できる範囲 [m²/h]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>edge</source>
+        <translation>最適値の位置</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>further_grid</source>
+        <translation>範囲を広げる格子</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>further_remedy</source>
+        <translation>その対策</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>verdict</source>
+        <translation>入力の判定</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>finding</source>
+        <translation>所見</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>diffusivity_as_edit</source>
+        <translation>入力欄での表示</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>finer_grid</source>
+        <translation>細かい格子</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>finer_diffusivity_m2_per_h</source>
+        <translation>細かい格子での温度伝導率 [m²/h]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>finer_rmse_degC</source>
+        <translation>細かい格子での RMSE [℃]</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>finer_edge</source>
+        <translation>細かい格子での最適値の位置</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>model_runs</source>
+        <translation>モデル計算の回数</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>pipe</source>
+        <translation>円管</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>slot</source>
+        <translation>スロット・せき</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>inside</source>
+        <translation>探索範囲の内側</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>search bound (low)</source>
+        <translation>探索範囲の端 (下限)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>search bound (high)</source>
+        <translation>探索範囲の端 (上限)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>stability limit (low)</source>
+        <translation>安定限界 (下限)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>stability limit (high)</source>
+        <translation>安定限界 (上限)</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source> m (column </source>
+        <translation> m (列 </translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source> to </source>
+        <translation> ～ </translation>
     </message>
 </context>
 </TS>

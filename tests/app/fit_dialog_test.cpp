@@ -1,6 +1,7 @@
 // The window's fit dialog on Qt's offscreen platform: a charge measured from the model itself is
 // fitted in the background, the figures and the plot shown, the diffusivity offered for the edit;
 // 中止 stops a long fit; an unusable file is named with its line and column.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -72,9 +73,11 @@ TEST_F(FitDialogTest, FitsInTheBackgroundAndOffersTheDiffusivity)
     EXPECT_FALSE(dialog.Running());
     EXPECT_EQ(dialog.Progress()->value(), dialog.Progress()->maximum());
     const QString figures = dialog.Figures()->toPlainText();
-    const qsizetype at = figures.indexOf(QStringLiteral("diffusivity_m2_per_h: "));
+    // The panel names the diffusivity by its key in English, in words in Japanese.
+    const QString label = QCoreApplication::translate("FitPanel", "diffusivity_m2_per_h") + QStringLiteral(": ");
+    const qsizetype at = figures.indexOf(label);
     ASSERT_GE(at, 0) << figures.toStdString();
-    const double fitted = figures.mid(at + 22).section(QLatin1Char('\n'), 0, 0).toDouble();
+    const double fitted = figures.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).toDouble();
     EXPECT_NEAR(fitted / 0.003, 1, 0.02);
     ASSERT_FALSE(dialog.Plot()->pixmap().isNull());
     EXPECT_GT(dialog.Plot()->pixmap().width(), 100);

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "app/main_window.h"
+#include "wording/input_labels.h"
 #include "app/run_history_dock.h"
 #include "app/save_file_question.h"
 #include "plots/comparison_chart.h"
@@ -176,8 +177,8 @@ TEST_F(WindowGivesWayTest, LegendNeverCutsAName)
     EXPECT_FALSE(window.History()->Comparison()->chart()->legend()->isVisible()) << "no legend of the chart's own to cut names";
     for (int run = 0; run < 3; ++run) {
         const QString name = series[run]->name();
-        for (const char* input : {"InitialTemp ", "Diffusivity ", "LimitTemp "})
-            EXPECT_TRUE(name.contains(QLatin1String(input))) << name.toStdString();
+        for (TInputField input : {TInputField::InitialTemp, TInputField::Diffusivity, TInputField::LimitTemp})
+            EXPECT_TRUE(name.contains(QString::fromStdString(InputAxisName(input) + " "))) << name.toStdString();
         EXPECT_EQ(window.History()->Legend()->item(run)->text(), name);
     }
     EXPECT_TRUE(window.History()->Legend()->wordWrap()) << "a name longer than the panel wraps instead of being cut";

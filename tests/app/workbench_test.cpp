@@ -10,6 +10,7 @@
 
 #include "plots/comparison_chart.h"
 #include "app/main_window.h"
+#include "wording/input_labels.h"
 #include "app/run_history_dock.h"
 #include "form_fixture.h"
 
@@ -202,7 +203,8 @@ TEST_F(WorkbenchTest, TwoRunsMakeTwoComparableHistoryRows)
             EXPECT_DOUBLE_EQ(series[run]->at(i).x(), profile.TemperaturesC[std::size_t(i)]);
             EXPECT_DOUBLE_EQ(series[run]->at(i).y(), profile.HeightsM[std::size_t(i)]);
         }
-        EXPECT_TRUE(series[run]->name().contains(QStringLiteral("Diffusivity "))) << series[run]->name().toStdString();
+        EXPECT_TRUE(series[run]->name().contains(QString::fromStdString(InputAxisName(TInputField::Diffusivity) + " ")))
+            << series[run]->name().toStdString();
     }
     EXPECT_DOUBLE_EQ(series[0]->at(0).y(), 2.0) << "the inlet end is at the top";
 
