@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -212,4 +213,25 @@ TEST(StudyDialog, LargeStudyAsksFirst)
     EXPECT_EQ(asked, std::vector<std::int64_t>{101000});
     EXPECT_FALSE(study.IsRunning());
     EXPECT_EQ(study.Model()->rowCount(), 0);
+}
+
+// On a 1024 × 768 or a 1280 × 800 screen the dialog fits the screen's room, and the varied inputs,
+// Run and Stop and the save buttons lie inside it, where the user can reach them.
+TEST_F(StudyWindowTest, DialogFitsSmallScreensWithItsControlsInView)
+{
+    TStudyDialog& study = OpenStudy(PipeTsDat("200", "2000"));
+    QList<QWidget*> controls{study.FieldBox(TStudyDialog::kVariedInputs - 1), study.ValuesEdit(TStudyDialog::kVariedInputs - 1)};
+    for (QPushButton* button : study.findChildren<QPushButton*>()) controls << button;  // Run, Stop, the saves, Close
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 800)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        study.FitInto(QRect(QPoint(0, 0), screen));
+        study.layout()->activate();
+        QCoreApplication::processEvents();
+        EXPECT_LE(study.width(), screen.width());
+        EXPECT_LE(study.height(), screen.height());
+        for (QWidget* control : controls) {
+            const QRect at(control->mapTo(&study, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(control->isVisible() && study.rect().contains(at)) << control->metaObject()->className();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The study's plot for a report: a line per series named with its value and unit, filled markers
 // for the cases whose verdict is fine and hollow ones for the rest, explained in the legend, and
-// axes that span the data with room for the outermost markers.
+// axes that span the data with room for the outermost markers; past ten series, colours that stay
+// apart and names in the view's tooltip.
 #include <QChart>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -11,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "app/study_plot_view.h"
+#include "plots/plot_palette.h"
 #include "plots/sweep_plot.h"
 
 namespace {
@@ -138,4 +143,42 @@ TEST(SweepPlot, AxesSpanTheDataWithRoomForTheMarkers)
     EXPECT_GT(y->min(), 0.91 - 0.1 * 0.05);
     EXPECT_GT(y->max(), 0.96);
     EXPECT_LT(y->max(), 0.96 + 0.1 * 0.05);
+}
+
+// Past ten series the colours never repeat and stay apart, and the names leave the charts'
+// legends for the view's tooltip, where each is whole and in its line's colour.
+TEST(SweepPlot, ManySeriesKeepDistinctColoursAndWholeNames)
+{
+    for (std::size_t i = 0; i < 30; ++i)
+        for (std::size_t j = i + 1; j < 30; ++j) {
+            const QColor a = SeriesColour(i), b = SeriesColour(j);
+            const double distance = std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+            EXPECT_GE(distance, 25) << i << " and " << j;
+        }
+
+    const TCaseGrid grid({}, {ParseVariation("FlowRate=2,4"), ParseVariation("InletSize=0.01:0.12:0.01")});
+    TSweepPlot plot = SweepPlotFor(grid);
+    for (std::int64_t caseNumber = 1; caseNumber <= grid.CaseCount(); ++caseNumber) {
+        TSweepRow row;
+        row.CaseNumber = caseNumber;
+        row.Eta2 = 0.9f;
+        AddSweepRow(plot, grid, row);
+    }
+    const std::vector<TSweepSeriesKey> keys = SweepSeriesKeys(plot);
+    ASSERT_EQ(keys.size(), 12u);
+    QGraphicsScene scene;
+    QChart* chart = LaidOut(scene, plot, 1);
+    TStudyPlotView view;
+    view.Plot() = plot;
+    const QString tip = view.SeriesToolTip();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        SCOPED_TRACE(keys[k].Name.toStdString());
+        EXPECT_TRUE(keys[k].Name.endsWith(QStringLiteral(" m")));
+        EXPECT_FALSE(InLegend(*chart, keys[k].Name)) << "no legend entry to cut or crowd";
+        const TShownSeries shown = SeriesNamed(*chart, keys[k].Name);
+        ASSERT_NE(shown.Line, nullptr);
+        EXPECT_EQ(shown.Line->pen().color(), keys[k].Colour);
+        EXPECT_TRUE(tip.contains(keys[k].Name.toHtmlEscaped()));
+        EXPECT_TRUE(tip.contains(keys[k].Colour.name()));
+    }
 }
