@@ -23,6 +23,7 @@ class QDialog;
 class QMenu;
 class QSettings;
 class TRunHistoryDock;
+class TOutletDock;
 class TDiagnosticsIndicator;
 class TStudyDialog;
 class TCycleDialog;
@@ -59,6 +60,8 @@ public:
     bool SaveResultsCsv(const QString& file);
     bool SaveReportPdf(const QString& file);
     bool SaveHistoryCsv(const QString& file);
+    // The outlet over the run held, as CSV.
+    bool SaveOutletCsv(const QString& file);
 
     // Cases, without their dialogs. Opening reads a folder's ts.dat or a parameter file of any name
     // and works in its folder from then on; a file that cannot be read is reported and nothing
@@ -77,6 +80,12 @@ public:
     std::function<QString(const QString& title, const QString& suggested, const QString& filter)> AskFileName;
 
     TRunHistoryDock* History() { return history_; }
+    // The outlet temperature of the run held, beside the form; hidden until 表示 asks for it.
+    TOutletDock* Outlet() { return outlet_; }
+    QAction* OutletAction() { return outletAction_; }
+    QAction* OutletCsvAction() { return saveOutletAction_; }
+    // The status bar's heat and hours of the run held; empty while none is.
+    QLabel* EngineeringLabel() { return engineeringLabel_; }
     QAction* HistoryAction() { return historyAction_; }
     QAction* OpenAction() { return openAction_; }
     QAction* SaveCaseAction() { return saveCaseAction_; }
@@ -120,6 +129,11 @@ private:
     void printReport();
     void fillRecentMenu();
     void createHistory();
+    void createOutlet();
+    // The heat and hours in the status bar and the outlet beside the form, of the run the chart
+    // shows; none while it shows no finished run.
+    void showEngineering();
+    void askOutletFile();
     void noteOnlyRead(const std::filesystem::path& parameterFile);
     // The case folder's history in the dock; with `showLastRun`, its last run on the form when the
     // folder's ts.out and ondo.out are still that run's, the form as at start-up otherwise.
@@ -177,6 +191,10 @@ private:
     QMenu* recentMenu_ = nullptr;
     QLabel* caseLabel_ = nullptr;
     TRunHistoryDock* history_ = nullptr;
+    TOutletDock* outlet_ = nullptr;
+    QAction* outletAction_ = nullptr;
+    QAction* saveOutletAction_ = nullptr;
+    QLabel* engineeringLabel_ = nullptr;
     bool askBeforeReplacing_ = false;  // a parameter file of another name was opened: its first run asks
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -35,7 +35,8 @@ TEngineeringFigures EngineeringFigures(const TFinishedRun& run)
 
     const double initial = TypedDecimal(p.InitialTemp);
     const double inlet = TypedDecimal(p.InletTemp);
-    e.DensityKgPerM3 = kKgPerM3PerGPerCm3 * double(WaterDensity(float((initial + inlet) / 2)));
+    e.DensityTempC = (initial + inlet) / 2;
+    e.DensityKgPerM3 = kKgPerM3PerGPerCm3 * double(WaterDensity(float(e.DensityTempC)));
     e.SpecificHeatJPerKgK = kWaterSpecificHeatJPerKgK;
     e.FullChargeKWh =
         e.DensityKgPerM3 * e.SpecificHeatJPerKgK * TypedDecimal(p.TankVolume) * std::fabs(inlet - initial) / kJoulesPerKWh;

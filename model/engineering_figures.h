@@ -17,6 +17,7 @@
 inline constexpr double kWaterSpecificHeatJPerKgK = 4186.0;
 
 struct TEngineeringFigures {
+    double DensityTempC = 0;         // the temperature ρ is taken at
     double DensityKgPerM3 = 0;       // ρ used for every kWh below
     double SpecificHeatJPerKgK = 0;  // c used for every kWh below
     double FullChargeKWh = 0;        // ρ·c·V·|T_inlet − T_initial| / 3.6e6
