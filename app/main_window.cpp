@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "files/case_folder.h"
 #include "app/diagnostics_indicator.h"
 #include "app/run_history_dock.h"
+#include "app/outlet_dock.h"
 #include "app/study_dialog.h"
 #include "app/cycle_dialog.h"
 #include "app/fit_dialog.h"
@@ -69,6 +71,7 @@ TMainWindow::TMainWindow(TTankParameters& parameters, TTankResults& results, TFo
     createStatusBar();
     addToolTips();
     createHistory();
+    createOutlet();
     placeOnScreen();
     showCase();
     // The form starts as it always did; the case's runs come back in the history.
@@ -101,6 +104,8 @@ TMainWindow::~TMainWindow()
 {
     if (history_ != nullptr) history_->disconnect(this);
     if (history_ != nullptr && historyAction_ != nullptr) history_->disconnect(historyAction_);
+    if (outlet_ != nullptr) outlet_->disconnect(this);
+    if (outlet_ != nullptr && outletAction_ != nullptr) outlet_->disconnect(outletAction_);
 }
 
 void TMainWindow::createForm()
@@ -145,6 +150,10 @@ void TMainWindow::createActions()
     saveCsvAction_->setEnabled(false);  // until a run has finished
     connect(saveCsvAction_, &QAction::triggered, this, &TMainWindow::askCsvFile);
 
+    saveOutletAction_ = new QAction(QCoreApplication::translate("Engineering", "Save ou&tlet temperature as CSV…"), this);
+    saveOutletAction_->setEnabled(false);  // until a run has finished
+    connect(saveOutletAction_, &QAction::triggered, this, &TMainWindow::askOutletFile);
+
     quitAction_ = new QAction(tr("E&xit"), this);
     quitAction_->setShortcut(QKeySequence::Quit);
     connect(quitAction_, &QAction::triggered, this, &QWidget::close);
@@ -184,6 +193,7 @@ void TMainWindow::createMenus()
     file->addSeparator();
     file->addAction(saveChartAction_);
     file->addAction(saveCsvAction_);
+    file->addAction(saveOutletAction_);
     file->addAction(reportAction_);
     file->addAction(printAction_);
     file->addSeparator();
@@ -200,6 +210,10 @@ void TMainWindow::createMenus()
     historyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     historyAction_->setCheckable(true);
     view->addAction(historyAction_);
+    outletAction_ = new QAction(QCoreApplication::translate("Engineering", "O&utlet Temperature"), this);
+    outletAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    outletAction_->setCheckable(true);
+    view->addAction(outletAction_);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(manualAction_);
     help->addAction(aboutAction_);
@@ -240,6 +254,9 @@ void TMainWindow::createStatusBar()
     // Its text never widens the window: what does not fit goes to the tooltip.
     progressLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(progressLabel_, 1);
+    engineeringLabel_ = new QLabel(this);
+    engineeringLabel_->setObjectName(QStringLiteral("EngineeringFigures"));
+    statusBar()->addPermanentWidget(engineeringLabel_);
     caseLabel_ = new QLabel(this);
     caseLabel_->setMaximumWidth(kCaseLabelWidth);
     statusBar()->addPermanentWidget(caseLabel_);
@@ -273,7 +290,8 @@ void TMainWindow::placeOnScreen()
 // comparison, never to the form. Without it, the window is the form's size again.
 void TMainWindow::fitAroundForm()
 {
-    if (history_ != nullptr && history_->isVisible()) {
+    const bool dockShown = (history_ != nullptr && history_->isVisible()) || (outlet_ != nullptr && outlet_->isVisible());
+    if (dockShown) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         const QSize needed = sizeHint().expandedTo(minimumSizeHint());
@@ -322,6 +340,7 @@ void TMainWindow::showRunEnd()
     const bool showsFinished = run && run->Finished;
     chartShowsHeldRun_ = showsFinished;
     enableExports(showsFinished);
+    showEngineering();
     progressLabel_->setText(progressLabel_->text() + (progressLabel_->text().isEmpty() ? "" : "  ") + RunEndWord(run));
     if (run && run->End == TRunEnd::Error) explainError(*run, RunEndWord(run));
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);

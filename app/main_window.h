@@ -24,6 +24,7 @@ class QDialog;
 class QMenu;
 class QSettings;
 class TRunHistoryDock;
+class TOutletDock;
 class TDiagnosticsIndicator;
 class TStudyDialog;
 class TCycleDialog;
@@ -62,6 +63,8 @@ public:
     bool SaveHistoryCsv(const QString& file);
     // The report of the history's runs selected: a table of them and their profiles together.
     bool SaveComparisonReportPdf(const QString& file);
+    // The outlet over the run held, as CSV.
+    bool SaveOutletCsv(const QString& file);
 
     // Cases, without their dialogs. Opening reads a folder's ts.dat or a parameter file of any name
     // and works in its folder from then on; a file that cannot be read is reported and nothing
@@ -83,6 +86,12 @@ public:
     std::function<std::optional<TReportFields>(const TReportFields& kept)> AskReportFields;
 
     TRunHistoryDock* History() { return history_; }
+    // The outlet temperature of the run held, beside the form; hidden until 表示 asks for it.
+    TOutletDock* Outlet() { return outlet_; }
+    QAction* OutletAction() { return outletAction_; }
+    QAction* OutletCsvAction() { return saveOutletAction_; }
+    // The status bar's heat and hours of the run held; empty while none is.
+    QLabel* EngineeringLabel() { return engineeringLabel_; }
     QAction* HistoryAction() { return historyAction_; }
     QAction* OpenAction() { return openAction_; }
     QAction* SaveCaseAction() { return saveCaseAction_; }
@@ -130,6 +139,11 @@ private:
     bool askReportHeading(const std::filesystem::path& folder);
     void fillRecentMenu();
     void createHistory();
+    void createOutlet();
+    // The heat and hours in the status bar and the outlet beside the form, of the run the chart
+    // shows; none while it shows no finished run.
+    void showEngineering();
+    void askOutletFile();
     void noteOnlyRead(const std::filesystem::path& parameterFile);
     // The case folder's history in the dock; with `showLastRun`, its last run on the form when the
     // folder's ts.out and ondo.out are still that run's, the form as at start-up otherwise.
@@ -187,6 +201,10 @@ private:
     QMenu* recentMenu_ = nullptr;
     QLabel* caseLabel_ = nullptr;
     TRunHistoryDock* history_ = nullptr;
+    TOutletDock* outlet_ = nullptr;
+    QAction* outletAction_ = nullptr;
+    QAction* saveOutletAction_ = nullptr;
+    QLabel* engineeringLabel_ = nullptr;
     bool askBeforeReplacing_ = false;  // a parameter file of another name was opened: its first run asks
     QLabel* progressLabel_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -122,6 +122,9 @@ QVariant TRunHistoryModel::headerData(int section, Qt::Orientation orientation, 
     case THistoryFigure::LimitHours: return tr("Limit time [h]");
     case THistoryFigure::Verdict: return tr("Verdict");
     case THistoryFigure::Judgement: return tr("Judgement");
+    case THistoryFigure::QsKWh: return QStringLiteral("Qs [kWh]");
+    case THistoryFigure::Eta1KWh: return QStringLiteral("Eta1 [kWh]");
+    case THistoryFigure::Eta2KWh: return QStringLiteral("Eta2 [kWh]");
     default: return QString::fromStdString(HistoryFigureName(kHistoryFigures[section - kFixedColumns - kInputColumns]));
     }
 }

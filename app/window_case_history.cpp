@@ -60,6 +60,7 @@ void TMainWindow::showHeldRun(const THistoryEntry* entry)
     }
     chartShowsHeldRun_ = entry != nullptr;
     enableExports(entry != nullptr);
+    showEngineering();
     form_->update();
 }
 
@@ -68,6 +69,7 @@ void TMainWindow::enableExports(bool runHeld)
     saveCsvAction_->setEnabled(runHeld);
     reportAction_->setEnabled(runHeld);
     printAction_->setEnabled(runHeld);
+    saveOutletAction_->setEnabled(runHeld && lastFinished_ && !lastFinished_->Run.Outlet.Samples.empty());
 }
 
 void TMainWindow::keepCaseHistory()

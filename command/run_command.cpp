@@ -74,10 +74,12 @@ private:
         chart.FillNodeHeights();
         Call(around_.ShowDrawing);
 
-        const TRunNotifications notifications = CountingInto(report_.Tally, drawingOn(chart));
+        // The recorder only reads each step's profile; the run's numbers are the same without it.
+        TOutletRecorder outlet(params_.TimeDivisions, params_.TankDivisions);
+        const TRunNotifications notifications = outlet.Feeding(CountingInto(report_.Tally, drawingOn(chart)));
         if (around_.RunModel) around_.RunModel(params_, results_, figuresMemo_, notifications);
         else RunTankModel(params_, results_, figuresMemo_, notifications);
-        report_.Finished = TFinishedRun{params_, results_, report_.Tally};
+        report_.Finished = TFinishedRun{params_, results_, report_.Tally, outlet.Series()};
         return true;
     }
 

@@ -15,8 +15,10 @@ TReportLines ReportLines(const THistoryEntry& entry)
     // The memo's figures; Qs, Eta1 and the limit time only where the outlet passed the limit.
     const bool passed = entry.Run.Tally.LimitStep > 0;
     for (THistoryFigure figure : {THistoryFigure::Ar_in, THistoryFigure::K, THistoryFigure::Qs, THistoryFigure::Eta1,
-                                  THistoryFigure::Eta2, THistoryFigure::LimitHours}) {
-        const bool atLimit = figure == THistoryFigure::Qs || figure == THistoryFigure::Eta1 || figure == THistoryFigure::LimitHours;
+                                  THistoryFigure::Eta2, THistoryFigure::LimitHours, THistoryFigure::QsKWh,
+                                  THistoryFigure::Eta1KWh, THistoryFigure::Eta2KWh}) {
+        const bool atLimit = figure == THistoryFigure::Qs || figure == THistoryFigure::Eta1 || figure == THistoryFigure::LimitHours ||
+                             figure == THistoryFigure::QsKWh || figure == THistoryFigure::Eta1KWh;
         if (atLimit && !passed) continue;
         lines.Figures.push_back({figure, HistoryFigureText(entry, figure)});
     }

@@ -22,7 +22,9 @@ struct TReportFigure {
 struct TReportLines {
     std::int32_t InletType = 0;
     std::vector<TReportInput> Inputs;    // in the form's order, only those the inlet type reads
-    std::vector<TReportFigure> Figures;  // Ar_in, K, then Qs, Eta1 where the outlet passed the limit, Eta2, limit time
+    // Ar_in, K, Qs, Eta1, Eta2, the limit time, then the heat of Qs, Eta1 and Eta2 in kWh; those of
+    // the limit only where the outlet passed it.
+    std::vector<TReportFigure> Figures;
 };
 
 TReportLines ReportLines(const THistoryEntry& entry);

@@ -3,6 +3,7 @@
 #include "files/csv_field.h"
 #include "files/printf_text.h"
 #include "files/run_csv.h"
+#include "model/engineering_figures.h"
 #include "platform/conversions.h"
 #include "platform/program_version.h"
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int kFullChargeRow = kSnapshotRows - 1;
 
 bool LimitPassed(const TFinishedRun& run) { return run.Tally.LimitStep > 0; }
+
+// Heat to a tenth of a kWh.
+std::string KWhText(double kWh) { return FloatToStrF(Extended(kWh), ffFixed, 15, 1); }
 
 std::string FigureCsvText(const THistoryEntry& entry, THistoryFigure figure)
 {
@@ -25,6 +29,9 @@ std::string FigureCsvText(const THistoryEntry& entry, THistoryFigure figure)
     case THistoryFigure::Eta2: return RoundTripText(r.Eta2);
     case THistoryFigure::LimitHours:
         return passed ? RoundTripText(LimitHours(entry.Run.Parameters, entry.Run.Tally.LimitStep)) : "";
+    case THistoryFigure::QsKWh: return passed ? RoundTripText(EngineeringFigures(entry.Run).HeatInToLimitKWh) : "";
+    case THistoryFigure::Eta1KWh: return passed ? RoundTripText(EngineeringFigures(entry.Run).StoredAtLimitKWh) : "";
+    case THistoryFigure::Eta2KWh: return RoundTripText(EngineeringFigures(entry.Run).StoredAtEndKWh);
     case THistoryFigure::Verdict:
     case THistoryFigure::Judgement: return HistoryFigureText(entry, figure);
     }
@@ -55,6 +62,9 @@ std::string HistoryFigureName(THistoryFigure figure)
     case THistoryFigure::Eta1: return "Eta1";
     case THistoryFigure::Eta2: return "Eta2";
     case THistoryFigure::LimitHours: return "limit_time_h";
+    case THistoryFigure::QsKWh: return "Qs_kWh";
+    case THistoryFigure::Eta1KWh: return "Eta1_kWh";
+    case THistoryFigure::Eta2KWh: return "Eta2_kWh";
     case THistoryFigure::Verdict: return "verdict";
     case THistoryFigure::Judgement: return "judgement";
     }
@@ -73,6 +83,9 @@ std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure)
     case THistoryFigure::Eta2: return FloatToStrF(r.Eta2, ffFixed, 5, 3);
     case THistoryFigure::LimitHours:
         return passed ? FloatToStrF(LimitHours(entry.Run.Parameters, entry.Run.Tally.LimitStep), ffFixed, 7, 2) : "";
+    case THistoryFigure::QsKWh: return passed ? KWhText(EngineeringFigures(entry.Run).HeatInToLimitKWh) : "";
+    case THistoryFigure::Eta1KWh: return passed ? KWhText(EngineeringFigures(entry.Run).StoredAtLimitKWh) : "";
+    case THistoryFigure::Eta2KWh: return KWhText(EngineeringFigures(entry.Run).StoredAtEndKWh);
     case THistoryFigure::Verdict: return std::string(SeverityName(SeverityOf(entry.InputVerdict.Verdict)));
     case THistoryFigure::Judgement: return std::string(SeverityName(entry.Judgement.Severity));
     }

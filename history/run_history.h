@@ -28,15 +28,17 @@ struct THistoryEntry {
 THistoryEntry MakeHistoryEntry(int number, std::string time, std::string caseFolder, const TFinishedRun& run);
 
 // The history's columns after the run's number, time and case: the twelve inputs, then these.
-enum class THistoryFigure { Ar_in, K, Qs, Eta1, Eta2, LimitHours, Verdict, Judgement };
-inline constexpr THistoryFigure kHistoryFigures[] = {THistoryFigure::Ar_in, THistoryFigure::K,    THistoryFigure::Qs,
-                                                     THistoryFigure::Eta1,  THistoryFigure::Eta2, THistoryFigure::LimitHours,
-                                                     THistoryFigure::Verdict, THistoryFigure::Judgement};
-// "Ar_in", …, "limit_time_h", "verdict", "judgement": the sweep's names for the same columns.
+enum class THistoryFigure { Ar_in, K, Qs, Eta1, Eta2, LimitHours, QsKWh, Eta1KWh, Eta2KWh, Verdict, Judgement };
+inline constexpr THistoryFigure kHistoryFigures[] = {
+    THistoryFigure::Ar_in,      THistoryFigure::K,     THistoryFigure::Qs,      THistoryFigure::Eta1,
+    THistoryFigure::Eta2,       THistoryFigure::LimitHours, THistoryFigure::QsKWh, THistoryFigure::Eta1KWh,
+    THistoryFigure::Eta2KWh,    THistoryFigure::Verdict, THistoryFigure::Judgement};
+// "Ar_in", …, "limit_time_h", "verdict", "judgement": the sweep's names for the same columns;
+// "Qs_kWh", "Eta1_kWh", "Eta2_kWh": the heat of those figures (model/engineering_figures.h).
 std::string HistoryFigureName(THistoryFigure figure);
 
-// A figure as the memo shows it (three decimals), the limit time in hours to two; empty where the
-// run never passed the limit.
+// A figure as the memo shows it (three decimals), the limit time in hours to two, heat in kWh to
+// one; empty where the run never passed the limit.
 std::string HistoryFigureText(const THistoryEntry& entry, THistoryFigure figure);
 
 // The inputs whose shown text differs between two runs, in the form's order.

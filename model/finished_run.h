@@ -3,6 +3,7 @@
 // the report read a run from here.
 #pragma once
 
+#include "model/outlet_series.h"
 #include "model/run_tally.h"
 #include "model/records/tank_parameters.h"
 #include "model/records/tank_results.h"
@@ -11,4 +12,5 @@ struct TFinishedRun {
     TTankParameters Parameters;
     TTankResults Results;
     TRunTally Tally;
+    TOutletSeries Outlet;  // the outlet over the run as it stepped; empty where nothing recorded it
 };

@@ -17,7 +17,8 @@ std::vector<TInputField> VaryingAmong(const std::vector<const THistoryEntry*>& r
     return InputsVaryingAmong(params);
 }
 
-constexpr THistoryFigure kComparedFigures[] = {THistoryFigure::Qs, THistoryFigure::Eta1, THistoryFigure::Eta2, THistoryFigure::LimitHours};
+constexpr THistoryFigure kComparedFigures[] = {THistoryFigure::Qs, THistoryFigure::Eta1, THistoryFigure::Eta2, THistoryFigure::LimitHours,
+                                               THistoryFigure::QsKWh};
 
 }  // namespace
 
@@ -38,7 +39,9 @@ QStringList TComparisonReport::Header() const
                                 : tr("%1 [%2]").arg(ReportInputName(field, inletType), ReportUnit(unit)));
     }
     for (THistoryFigure figure : kComparedFigures)
-        header << (figure == THistoryFigure::LimitHours ? tr("%1 [h]").arg(ReportFigureName(figure)) : ReportFigureName(figure));
+        header << (figure == THistoryFigure::LimitHours ? tr("%1 [h]").arg(ReportFigureName(figure))
+                   : figure == THistoryFigure::QsKWh    ? tr("%1 [kWh]").arg(ReportFigureName(figure))
+                                                        : ReportFigureName(figure));
     header << tr("Verdict");
     return header;
 }

@@ -5,6 +5,8 @@
 
 #include "history/report_lines.h"
 #include "plots/plot_palette.h"
+#include "model/engineering_figures.h"
+#include "wording/engineering_wording.h"
 #include "wording/report_wording.h"
 
 namespace {
@@ -52,6 +54,24 @@ TReportPlot RunProfilesPlot(const TFinishedRun& run)
     return plot;
 }
 
+TReportPlot RunOutletPlot(const TFinishedRun& run)
+{
+    TReportPlot plot;
+    plot.Title = OutletPlotTitle();
+    plot.XTitle = TReportPage::tr("Time since charging began [h]");
+    plot.YTitle = TReportPage::tr("Outlet temperature [%1]").arg(ReportUnit("°C"));
+    TReportSeries series;
+    series.Label = OutletSeriesName();
+    series.Colour = SeriesColour(0);
+    for (const TOutletSample& sample : run.Outlet.Samples)
+        series.Points.emplace_back(SampleHours(run.Parameters, run.Outlet, sample), OutletTemperatureC(run.Parameters, sample.Theta));
+    if (!series.Points.empty()) plot.Series.push_back(std::move(series));
+    plot.HasMarkLine = true;
+    plot.MarkLineY = double(run.Parameters.LimitTemp);
+    plot.MarkLineLabel = SupplyLimitName();
+    return plot;
+}
+
 TReportPage::TReportPage(const THistoryEntry& entry, TReportHeading heading, const TCycleReport* cycle)
     : entry_(entry), heading_(std::move(heading)), cycle_(cycle)
 {
@@ -87,13 +107,17 @@ void TReportPage::Paint(QPagedPaintDevice& device) const
     left += TReportPageFrame::PaintTable(painter, QRectF(page.left(), left, column, 0), {tr("Item"), tr("Value")}, InputRows(lines), {1.6, 1});
     double rightY = top + TReportPageFrame::PaintSectionHeading(painter, right, top, tr("Figures"));
     rightY += TReportPageFrame::PaintTable(painter, QRectF(right, rightY, column, 0), {tr("Item"), tr("Value")}, FigureRows(lines), {2.2, 1});
+    // Which ρ and c the kWh rest on.
+    painter.setFont(ReportFont(kReportTextSize * 0.8));
+    painter.drawText(QRectF(right, rightY + kReportLine * 0.2, column, 400), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                     EngineeringDetail(EngineeringFigures(entry_.Run)), &used);
+    rightY += used.height() + kReportLine * 0.2;
     y = std::max(left, rightY) + kReportLine * 0.8;
 
-    // The profiles in the rest of the page.
-    const double plotHeight = std::min(page.bottom() - y, page.width() * 0.75);
-    const double plotWidth = std::min(page.width(), plotHeight * 1.1);
-    PaintReportPlot(painter, QRectF(page.left() + (page.width() - plotWidth) / 2, y, plotWidth, plotHeight), RunProfilesPlot(entry_.Run),
-                    kReportTextSize * 0.9);
+    // The profiles and, beside them, the outlet over time, in the rest of the page.
+    const double plotHeight = std::min(page.bottom() - y, column * 1.45);
+    PaintReportPlot(painter, QRectF(page.left(), y, column, plotHeight), RunProfilesPlot(entry_.Run), kReportTextSize * 0.85);
+    PaintReportPlot(painter, QRectF(right, y, column, plotHeight), RunOutletPlot(entry_.Run), kReportTextSize * 0.85);
 
     // The appendix: the solver's numbers, for whoever checks the calculation.
     device.newPage();

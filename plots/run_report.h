@@ -1,7 +1,7 @@
 // The report of a finished run to hand a client, on A4 in the user's language: the case's project,
 // client, author and checker; the verdict in one sentence; the inputs with their units and the
-// figures; the profiles over the charge in the report's own vector plot with a legend and grid
-// lines. An appendix page holds the solver's numbers (grid, dt, dz, the scheme's figures, the
+// figures with the heat in kWh (and which ρ and c it rests on); the profiles over the charge and the
+// outlet temperature over time in the report's own vector plots with legends and grid lines. An appendix page holds the solver's numbers (grid, dt, dz, the scheme's figures, the
 // range of θ). After an operating cycle another page shows the cycle (plots/cycle_report_page.h).
 // On an A4 PDF, or on a printer.
 #pragma once
@@ -20,6 +20,9 @@ class QPagedPaintDevice;
 // The profiles a run stored, at t* = 0.2 … 1.0 and at the supply limit, as the report plots them:
 // temperature in °C across, height in m up.
 TReportPlot RunProfilesPlot(const TFinishedRun& run);
+// The outlet temperature over the run in °C against hours since charging began, with the supply
+// limit; no series where the run recorded none.
+TReportPlot RunOutletPlot(const TFinishedRun& run);
 
 class TReportPage {
     Q_DECLARE_TR_FUNCTIONS(TReportPage)

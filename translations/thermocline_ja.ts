@@ -581,6 +581,84 @@
     </message>
 </context>
 <context>
+    <name>Engineering</name>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="14"/>
+        <source>limit not reached, %1 kWh stored</source>
+        <translation>限界に達せず、蓄熱 %1 kWh</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="15"/>
+        <source>%1 kWh in, %2 h to the limit</source>
+        <translation>限界まで投入 %1 kWh、%2 時間</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="22"/>
+        <source>Limit not reached; stored %1 kWh at t*=1.0</source>
+        <translation>送水限界温度に達せず。t*=1.0 で蓄熱 %1 kWh</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="23"/>
+        <source>Until the limit: %1 kWh in, %2 h; stored %3 kWh then, %4 kWh at t*=1.0</source>
+        <translation>送水限界まで: 投入 %1 kWh、%2 時間。そのときの蓄熱 %3 kWh、t*=1.0 で %4 kWh</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="29"/>
+        <source>A full charge is %1 kWh; the inflow fills the tank in %2 h (t*=1.0). Heat in kWh with ρ = %3 kg/m³, water at %4 °C (the mean of the initial and inlet temperatures, by the density formula of the inlet figures), and c = %5 J/(kg·K).</source>
+        <translation>満蓄熱量は %1 kWh、流入水が槽を満たすのは %2 時間 (t*=1.0)。kWh は ρ = %3 kg/m³ (水温 %4 °C、槽内初期温度と入力温度の平均、入口諸量と同じ密度式による) と c = %5 J/(kg·K) による。</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="36"/>
+        <source>Outlet temperature</source>
+        <translation>出口温度</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="38"/>
+        <source>outlet temperature [°C]</source>
+        <translation>出口温度 [°C]</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="40"/>
+        <source>supply limit</source>
+        <translation>送水限界</translation>
+    </message>
+    <message>
+        <location filename="../app/outlet_dock.cpp" line="26"/>
+        <source>Save as CSV…</source>
+        <translation>CSVで保存…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="153"/>
+        <source>Save ou&amp;tlet temperature as CSV…</source>
+        <translation>出口温度をCSVで保存(&amp;T)…</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="213"/>
+        <source>O&amp;utlet Temperature</source>
+        <translation>出口温度(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../app/window_engineering.cpp" line="48"/>
+        <source>Outlet temperature of run %1 saved: %2</source>
+        <translation>実行 %1 の出口温度を保存しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/window_engineering.cpp" line="58"/>
+        <source>Save outlet temperature as CSV</source>
+        <translation>出口温度をCSVで保存</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="37"/>
+        <source>time since charging began [h]</source>
+        <translation>蓄熱開始からの時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../wording/engineering_wording.cpp" line="39"/>
+        <source>outlet</source>
+        <translation>出口</translation>
+    </message>
+</context>
+<context>
     <name>Fit</name>
     <message>
         <location filename="../wording/fit_fault_wording.cpp" line="26"/>
@@ -2200,6 +2278,16 @@
         <source>Appendix: the solver&apos;s numbers</source>
         <translation>付録: 計算の数値</translation>
     </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Time since charging began [h]</source>
+        <translation>蓄熱開始からの時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../plots/run_report.cpp" line="1"/>
+        <source>Outlet temperature [%1]</source>
+        <translation>出口温度 [%1]</translation>
+    </message>
 </context>
 <context>
     <name>TRunHistoryDock</name>
@@ -2645,6 +2733,21 @@
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Heat brought in until the supply limit</source>
+        <translation>送水限界までの投入熱量</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Heat stored at the supply limit</source>
+        <translation>送水限界時の蓄熱量</translation>
+    </message>
+    <message>
+        <location filename="../wording/report_wording.cpp" line="1"/>
+        <source>Heat stored at t* = 1</source>
+        <translation>t* = 1 での蓄熱量</translation>
+    </message>
 </context>
 <context>
     <name>TReportPageFrame</name>
@@ -2705,6 +2808,11 @@
         <location filename="../plots/comparison_report.cpp" line="1"/>
         <source>Height above the floor [m]</source>
         <translation>槽底からの高さ [m]</translation>
+    </message>
+    <message>
+        <location filename="../plots/comparison_report.cpp" line="1"/>
+        <source>%1 [kWh]</source>
+        <translation>%1 [kWh]</translation>
     </message>
 </context>
 <context>

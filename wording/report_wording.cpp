@@ -47,6 +47,9 @@ QString ReportFigureName(THistoryFigure figure)
     case THistoryFigure::Eta1: return QCoreApplication::translate("Report", "Heat stored at the supply limit Eta1");
     case THistoryFigure::Eta2: return QCoreApplication::translate("Report", "Heat stored at t* = 1 Eta2");
     case THistoryFigure::LimitHours: return QCoreApplication::translate("Report", "Time to the supply limit");
+    case THistoryFigure::QsKWh: return QCoreApplication::translate("Report", "Heat brought in until the supply limit");
+    case THistoryFigure::Eta1KWh: return QCoreApplication::translate("Report", "Heat stored at the supply limit");
+    case THistoryFigure::Eta2KWh: return QCoreApplication::translate("Report", "Heat stored at t* = 1");
     case THistoryFigure::Verdict: return QCoreApplication::translate("Report", "Verdict on the inputs");
     case THistoryFigure::Judgement: return QCoreApplication::translate("Report", "Judgement of the profiles");
     }
@@ -57,6 +60,8 @@ QString ReportFigureValue(const TReportFigure& figure)
 {
     const QString text = QString::fromStdString(figure.Text);
     if (figure.Figure == THistoryFigure::LimitHours) return QCoreApplication::translate("Report", "%1 h").arg(text);
+    if (figure.Figure == THistoryFigure::QsKWh || figure.Figure == THistoryFigure::Eta1KWh || figure.Figure == THistoryFigure::Eta2KWh)
+        return text + QStringLiteral(" kWh");
     return text;
 }
 

@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/run_history_dock.h"
 #include "history/report_fields.h"
+#include "wording/engineering_wording.h"
 #include "wording/ui_language.h"
 #include "wording/untranslated_terms.h"
 #include "history/case_history_file.h"
@@ -290,6 +291,8 @@ TEST_F(CaseResultsTest, ReportHeadingIsKeptWithItsCaseAndTheReportSpeaksTheLangu
 {
     TMainWindow& window = OpenWindowIn(folder_ / "north");
     Run();
+    ASSERT_EQ(window.History()->Model().rowCount(), 1);
+    const THistoryEntry run = window.History()->Model().Entry(0);
     ASSERT_TRUE(window.SaveCaseAs(CasePath(folder_ / "copy")));
     const TReportFields typed{"港湾地区 蓄熱槽 2号", "東洋倉庫", "山田", "佐藤"};
     fieldsAnswer_ = typed;
@@ -310,6 +313,10 @@ TEST_F(CaseResultsTest, ReportHeadingIsKeptWithItsCaseAndTheReportSpeaksTheLangu
     QString page = PdfText(folder_ / "first.pdf");
     for (const std::string& field : {typed.Project, typed.Client, typed.Author, typed.Checker})
         EXPECT_TRUE(page.contains(QString::fromStdString(field))) << field;
+    // The heat in kWh as the history holds it, and the outlet over time beside the profiles.
+    EXPECT_TRUE(page.contains(QString::fromStdString(HistoryFigureText(run, THistoryFigure::Eta2KWh)) + QStringLiteral(" kWh")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(OutletPlotTitle())) << page.toStdString();
     if (UiLanguage() == TUiLanguage::Japanese) {
         page.remove(CasePath(folder_ / "north"));
         EXPECT_EQ(EnglishWordsIn(page), QStringList{}) << page.toStdString();

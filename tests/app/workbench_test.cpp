@@ -214,7 +214,7 @@ TEST_F(WorkbenchTest, TwoRunsMakeTwoComparableHistoryRows)
     EXPECT_EQ(table.substr(0, table.find("\r\n")),
               "run,time,case,inlet_type,tank_divisions,time_divisions,initial_temp_degC,inlet_temp_degC,limit_temp_degC,"
               "flow_rate_m3_per_h,tank_volume_m3,water_depth_m,inlet_size_m,weir_width_m,diffusivity_m2_per_h,"
-              "Ar_in,K,Qs,Eta1,Eta2,limit_time_h,verdict,judgement");
+              "Ar_in,K,Qs,Eta1,Eta2,limit_time_h,Qs_kWh,Eta1_kWh,Eta2_kWh,verdict,judgement");
     EXPECT_EQ(SplitCrLfLines(table).size(), 3u);
     EXPECT_NE(table.find(",pipe,20,200,10,40,20,3.6,9,2,0.05,,0.0005,"), std::string::npos) << table;
 

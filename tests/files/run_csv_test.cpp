@@ -1,6 +1,7 @@
 // The CSV export of a finished run: profiles in metres and °C, the inputs and figures, empty cells
 // for what the run did not store.
 #include "files/run_csv.h"
+#include "files/outlet_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,17 @@ TEST(WriteRunCsv, MissingFolderWritesNothing)
     TempFolder folder;
     EXPECT_FALSE(WriteRunCsv(folder.Path() / "absent" / "run.csv", FourDivisionRun()));
     EXPECT_TRUE(folder.Names().empty());
+}
+
+// The outlet's samples in t*, hours (the tank fills in 10 / 3.6 h) and °C (10 + θ × 20).
+TEST(OutletCsv, OneRowPerSampleInHoursAndDegrees)
+{
+    TFinishedRun run = FourDivisionRun();
+    run.Outlet.TimeDivisions = 1000;
+    run.Outlet.Samples = {{0, 0}, {500, 0.25f}, {1000, 0.75f}};
+    EXPECT_EQ(OutletCsv(run),
+              "step,t_star,time_h,theta,T_outlet_degC\r\n"
+              "0,0,0,0,10\r\n"
+              "500,0.5,1.3888888888888888,0.25,15\r\n"
+              "1000,1,2.7777777777777777,0.75,25\r\n");
 }
