@@ -366,6 +366,7 @@ void TMainWindow::openStudy()
     if (study_ == nullptr) {
         TStudyHooks hooks;
         hooks.TypedInputs = [this] { return FieldTextsTyped(form_->TypedInputs()); };
+        hooks.CaseFolder = [this] { return form_->Folder(); };
         hooks.ShowInputs = [this](const TInputTexts& texts) {
             if (controller_.IsRunning()) return;
             TFormInputs typed = form_->TypedInputs();

@@ -315,10 +315,10 @@ bool TStudyDialog::SaveCsv(const QString& file)
     return written;
 }
 
-// The report is headed by the case the study varied: the working folder and the fields it keeps.
+// The report is headed by the case the study varied: the window's case and the fields it keeps.
 bool TStudyDialog::SaveReport(const QString& file)
 {
-    const QString folder = QDir::currentPath();
+    const QString folder = hooks_.CaseFolder ? QString::fromStdString(hooks_.CaseFolder().string()) : QDir::currentPath();
     const TReportHeading heading{QString::fromStdString(VersionLine()), folder, QDateTime::currentDateTime(),
                                  ReadReportFields(folder.toStdString())};
     const bool written = grid_ && TStudyReport(*grid_, model_->Rows(), plotView_->Plot(), heading).WritePdf(file);

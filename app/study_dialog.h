@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,7 @@ class TStudyTableModel;
 // What the dialog needs from the window around it.
 struct TStudyHooks {
     std::function<TInputTexts()> TypedInputs;            // the base of a study: the edits now
+    std::function<std::filesystem::path()> CaseFolder;   // whose report heading the study's report takes
     std::function<void(const TInputTexts&)> ShowInputs;  // a case's inputs into the edits
     std::function<void(bool running)> StudyRunning;      // the form's own 実行 rests meanwhile
     // Asked before more than 100 000 cases run; empty: a question box.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QChart>
+#include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -56,11 +58,23 @@ void TStudyReport::Paint(QPagedPaintDevice& device) const
                                 painter, page, Title(), heading_,
                                 {tr("%n case(s); varied: %1", nullptr, int(rows_.size())).arg(varied.join(tr(", ")))});
 
-    // The plot across the page, in its own proportions.
-    const QSizeF picture(SweepPlotSize());
-    const double plotHeight = std::min(page.width() * picture.height() / picture.width(), (page.bottom() - y) * 0.5);
-    RenderSweepPlot(plot_, painter, QRectF(page.left(), y, page.width(), plotHeight));
-    y += plotHeight + kReportLine;
+    // The three charts two to a row, large enough to read; the table after them.
+    const QSizeF chart(SweepPlotSize().width() / double(kSweepFigureCount), SweepPlotSize().height());
+    const double chartWidth = (page.width() - 40) / 2;
+    const double chartHeight = chartWidth * chart.height() / chart.width();
+    for (int figure = 0; figure < kSweepFigureCount; ++figure) {
+        QGraphicsScene scene;
+        QChart* shown = SweepFigureChart(plot_, figure);
+        scene.addItem(shown);
+        shown->setGeometry(QRectF(QPointF(0, 0), chart));
+        const QRectF target(page.left() + (figure % 2) * (chartWidth + 40), y + (figure / 2) * chartHeight, chartWidth, chartHeight);
+        scene.render(&painter, target, QRectF(QPointF(0, 0), chart), Qt::KeepAspectRatio);
+    }
+    y += 2 * chartHeight + kReportLine;
+    if (page.bottom() - y < page.height() * 0.15) {
+        device.newPage();
+        y = page.top();
+    }
 
     // The table, continued on further pages with its header again.
     const QStringList header = Header();

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "app/study_table_model.h"
 #include "program_run.h"
 #include "study/sweep_csv.h"
+#include "wording/input_labels.h"
 
 namespace {
 
@@ -107,7 +110,27 @@ TEST_F(StudyWindowTest, TwoByThreeStudyWritesTheSweepCommandsTable)
     for (std::size_t row = 1; row < rows.size(); ++row) {
         EXPECT_EQ(rows[row][column("status")], "ok");
         EXPECT_EQ(plot.Points[row - 1].Trusted, rows[row][column("verdict")] == "fine") << "case " << row;
-        EXPECT_EQ(plot.Points[row - 1].Series, "TankDivisions " + rows[row][column("tank_divisions")]);
+        EXPECT_EQ(plot.Points[row - 1].Series, InputAxisName(TInputField::TankDivisions) + " " + rows[row][column("tank_divisions")]);
+    }
+
+    // The study's report: the window's case heads it, and its table lists the six cases in order
+    // with the values they were run with.
+    const QString report = QString::fromStdString((folder_.Path() / "study.pdf").string());
+    ASSERT_TRUE(study.SaveReport(report));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains(QString::fromStdString(folder_.Path().string()))) << page.toStdString();
+    qsizetype at = 0;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const QRegularExpression line(QStringLiteral("\\n\\s*%1\\s+%2\\s+%3\\s")
+                                          .arg(row)
+                                          .arg(QString::fromStdString(rows[row][column("flow_rate_m3_per_h")]),
+                                               QString::fromStdString(rows[row][column("tank_divisions")])));
+        const QRegularExpressionMatch found = line.match(page, at);
+        ASSERT_TRUE(found.hasMatch()) << "case " << row << "\n" << page.toStdString();
+        at = found.capturedEnd();
     }
 
     EXPECT_EQ(rows[3][column("verdict")], "fine");
