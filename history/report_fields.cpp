@@ -18,7 +18,7 @@ constexpr std::array<std::pair<std::string_view, TFieldMember>, 4> kReportFieldK
     {"checker", &TReportFields::Checker},
 }};
 
-std::string OneLine(std::string text)
+std::string FieldOnOneLine(std::string text)
 {
     for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
@@ -50,7 +50,7 @@ TReportFields ReadReportFields(const std::filesystem::path& caseFolder)
 std::string ReportFieldsText(const TReportFields& fields)
 {
     std::string text;
-    for (const auto& [name, member] : kReportFieldKeys) text += std::string(name) + ": " + OneLine(fields.*member) + "\n";
+    for (const auto& [name, member] : kReportFieldKeys) text += std::string(name) + ": " + FieldOnOneLine(fields.*member) + "\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 // Under a Japanese locale nothing around the form is left in English: a walk over the window and
 // its dialogs (the history with two runs compared, the study after a run, the fit after a fit, the
-// operating cycle, the report's heading) reads every window title, label, button, group, combo
+// operating cycle, the report's heading, the status bar's verdicts on a flow rate that faults and
+// after the run it stopped) reads every window title, label, button, group, combo
 // item, placeholder, tooltip, action, table header and cell, list item, text panel, chart title,
 // axis title and legend name, and fails on any that still holds an English word. The words that
 // read the same in every language are listed once, in wording/untranslated_terms.h. The form
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,7 @@
 #include <fstream>
 
 #include "app/cycle_dialog.h"
+#include "app/diagnostics_indicator.h"
 #include "app/fit_dialog.h"
 #include "app/main_window.h"
 #include "app/report_fields_dialog.h"
@@ -192,6 +195,15 @@ TEST_F(TranslationWalkTest, NoEnglishIsLeftAroundTheForm)
     std::vector<TShownText> shown;
     CollectWidgetTexts(&window, &window.Form(), shown);
     for (QMenu* menu : window.findChildren<QMenu*>()) CollectWidgetTexts(menu, nullptr, shown);
+    // The verdicts on a flow rate that faults, and the status bar after the run it stopped.
+    for (const char* flow : {"0", "-2", "1e30"}) {
+        window.Form().Edit6->SetText(flow);
+        window.Diagnostics()->ShowInputVerdict();
+        CollectWidgetTexts(window.statusBar(), nullptr, shown);
+        window.RunAction()->trigger();
+        CollectWidgetTexts(window.statusBar(), nullptr, shown);
+    }
+    EXPECT_FALSE(reports_.empty()) << "the faulting runs were reported";
     // What the user named (the case's folder, the measurement file) is theirs, in any language.
     const QString userData[] = {QString::fromStdString(folder_.string()), QString::fromStdString(folder_.filename().string()),
                                 fitFolder.path(), QStringLiteral("charge.csv")};
