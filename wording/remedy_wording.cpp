@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Figure(double value) { return QString::fromStdString(FigureText(value)); }
+QString RemedyFigure(double value) { return QString::fromStdString(FigureText(value)); }
 
 QString AtLeast(TInputField field, std::int32_t count)
 {
@@ -31,7 +31,7 @@ QString ResolvingTankDivisions(const TSchemeAnalysis& a)
     const QString remedy = QCoreApplication::translate("Diagnostics", "%1 %2 or more brings Pe to %3 or below")
                                .arg(InputShownName(TInputField::TankDivisions))
                                .arg(a.RemedyTankDivisions)
-                               .arg(Figure(kPecletLimit));
+                               .arg(RemedyFigure(kPecletLimit));
     if (a.RemedyTimeDivisions == 0) return remedy;
     return QCoreApplication::translate("Diagnostics", "%1, with %2 %3 or more to keep it stable")
         .arg(remedy, InputShownName(TInputField::TimeDivisions))
@@ -55,7 +55,7 @@ QString RemedyWords(const TSchemeAnalysis& a)
     case TRemedy::ResolvingTankDivisions: return ResolvingTankDivisions(a);
     case TRemedy::PecletBeyondFinestGrid:
         return QCoreApplication::translate("Diagnostics", "even %1 %2 leave Pe at %3: the %1-division limit cannot resolve these fronts (a larger %4 or a smaller %5 lowers Pe)")
-            .arg(QString::number(kMaxTankDivisions), InputShownName(TInputField::TankDivisions), Figure(a.RemedyPeclet),
+            .arg(QString::number(kMaxTankDivisions), InputShownName(TInputField::TankDivisions), RemedyFigure(a.RemedyPeclet),
                  InputShownName(TInputField::Diffusivity), InputShownName(TInputField::FlowRate));
     case TRemedy::LayerClearingTankDivisions:
         return QCoreApplication::translate("Diagnostics", "%1 %2 avoids it").arg(InputShownName(TInputField::TankDivisions)).arg(a.RemedyTankDivisions);

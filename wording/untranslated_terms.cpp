@@ -43,7 +43,7 @@ QStringList EnglishWordsIn(const QString& text)
         letters = 0;
     };
     for (const QChar c : text) {
-        if (IsAsciiLetter(c) || c.isDigit() && c.unicode() < 128 || c == u'_') {
+        if (IsAsciiLetter(c) || (c.isDigit() && c.unicode() < 128) || c == u'_') {
             word += c;
             if (IsAsciiLetter(c)) ++letters;
         } else {
