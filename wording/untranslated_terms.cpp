@@ -12,7 +12,7 @@ constexpr std::string_view kTermsAsTheyAre[] = {
     "Ar_in", "Qs", "Eta1", "Eta2", "DepthRatio", "LimitTheta", "Co", "Pe", "dt", "dz", "RMSE", "SSE", "min", "max",
     "kWh", "m3", "m2", "mm", "kg", "W", "Hz", "ms", "ts", "dat", "out", "ondo", "csv", "CSV", "png", "PNG", "pdf", "PDF",
     "svg", "SVG", "Thermocline", "thermocline", "sweep", "fit", "cycle", "limit_time_h", "limit_step", "verdict",
-    "judgement", "case", "run", "time", "Ctrl", "Esc", "OK",
+    "judgement", "case", "Ctrl", "Esc", "OK",
     // the study's table: the sweep's CSV columns
     "status", "message", "finding", "courant", "diffusion_number", "cell_peclet", "growth_decades", "theta_min", "theta_max"};
 
