@@ -188,6 +188,16 @@ TEST_F(TranslationWalkTest, NoEnglishIsLeftAroundTheForm)
     fit->show();
     ASSERT_TRUE(fitEnded.wait(120000));
 
+    // Fits that end without a result: a file that does not read, a charge without a rise.
+    for (const auto& [name, text] : {std::pair{"bad.csv", "time_h,2.25,1.25\r\n0,15,15\r\n1,16,--\r\n"},
+                                     std::pair{"flat.csv", "time_h,2.25\r\n0,15\r\n1,15\r\n2,15\r\n"}}) {
+        std::ofstream((fitFolder.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(), std::ios::binary) << text;
+        auto* refused = new TFitDialog(fitFolder.path() + QLatin1Char('/') + QLatin1String(name), fitFolder.path(), &window);
+        QSignalSpy refusedEnded(refused, &TFitDialog::FitEnded);
+        refused->show();
+        ASSERT_TRUE(!refusedEnded.isEmpty() || refusedEnded.wait(120000)) << name;
+    }
+
     auto* heading = new TReportFieldsDialog({}, QStringLiteral("case"), &window);
     heading->show();
     QCoreApplication::processEvents();
@@ -206,7 +216,7 @@ TEST_F(TranslationWalkTest, NoEnglishIsLeftAroundTheForm)
     EXPECT_FALSE(reports_.empty()) << "the faulting runs were reported";
     // What the user named (the case's folder, the measurement file) is theirs, in any language.
     const QString userData[] = {QString::fromStdString(folder_.string()), QString::fromStdString(folder_.filename().string()),
-                                fitFolder.path(), QStringLiteral("charge.csv")};
+                                fitFolder.path(), QStringLiteral("charge.csv"), QStringLiteral("bad.csv"), QStringLiteral("flat.csv")};
     std::vector<std::string> english;
     for (const TShownText& text : shown) {
         QString plain = PlainText(text.Text);
