@@ -282,6 +282,15 @@ TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures)
     return a;
 }
 
+TSchemeAnalysis MeasureFigures(const TSchemeFigures& figures)
+{
+    TSchemeAnalysis a;
+    a.FiguresKnown = true;
+    a.Figures = figures;
+    Measure(a);
+    return a;
+}
+
 TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
 {
     // The run command's own checks and the chart's node heights come before the figures.
