@@ -579,6 +579,11 @@
         <source>θ from %1 (node %2, t* = %3) to %4 (node %5, t* = %6) over %7 stored profiles</source>
         <translation>保存された分布 %7 個で θ は %1 (節点 %2、t* = %3) から %4 (節点 %5、t* = %6)</translation>
     </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="74"/>
+        <source>Ar_in rounds to 0: the inlet velocity from %1 and %2 is so large that buoyancy no longer counts, and the run ends in its first step</source>
+        <translation>Ar_in が 0 に丸められます: %1 と %2 による流入速度が大きすぎて浮力が効かず、最初のステップで計算が止まります</translation>
+    </message>
 </context>
 <context>
     <name>Engineering</name>
@@ -809,6 +814,54 @@
         <location filename="../wording/fit_report_wording.cpp" line="84"/>
         <source>not fitted: %1</source>
         <translation>合わせられません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="16"/>
+        <source>The edits already hold the recommended grid, %1 × %2</source>
+        <translation>入力欄はすでに推奨の格子 %1 × %2 です</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="17"/>
+        <source>Recommended grid typed: %1 %2 → %3, %4 %5 → %6</source>
+        <translation>推奨の格子にしました: %1 %2 → %3、%4 %5 → %6</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="31"/>
+        <source>No grid mends these inputs: %1</source>
+        <translation>この入力はどの格子でも直りません: %1</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="34"/>
+        <source>No grid to recommend: even %1 %2 leave Pe at %3, above %4</source>
+        <translation>推奨できる格子はありません: %1 %2 でも Pe は %3 で、%4 を超えます</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="39"/>
+        <source>No grid to recommend: no %1 make a grid that resolves the fronts stable</source>
+        <translation>推奨できる格子はありません: 温度境界を解像する格子を安定にする%1がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="50"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="51"/>
+        <source>Check %1.</source>
+        <translation>%1 を確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../app/outlet_dock.cpp" line="26"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="170"/>
+        <source>Use recommended &amp;grid</source>
+        <translation>推奨の格子にする(&amp;G)</translation>
     </message>
 </context>
 <context>
