@@ -16,6 +16,7 @@
 #include "study/case_grid.h"
 #include "study/sweep_run.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,7 @@ public:
     QLabel* ErrorLabel(int i) const { return errors_[i]; }
     QLabel* CaseCountLabel() const { return caseCount_; }
     QPushButton* RunButton() const { return runButton_; }
+    QCheckBox* AutoGridBox() const { return autoGrid_; }
     QPushButton* StopButton() const { return stopButton_; }
     QLabel* OutcomeLabel() const { return outcome_; }
     QTableView* Table() const { return table_; }
@@ -95,6 +97,7 @@ private:
     std::array<QLineEdit*, kVariedInputs> values_{};
     std::array<QLabel*, kVariedInputs> errors_{};
     QLabel* caseCount_ = nullptr;
+    QCheckBox* autoGrid_ = nullptr;
     QPushButton* runButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -17,7 +17,8 @@ class TStudyTableModel : public QAbstractTableModel {
 public:
     explicit TStudyTableModel(QObject* parent = nullptr);
 
-    void Clear();
+    // Empty, with the columns of a study on typed grids, or on recommended ones (`autoGrid`).
+    void Clear(bool autoGrid = false);
     void AddRow(const TSweepRow& row);
     std::int64_t CaseNumber(int row) const { return rows_.at(static_cast<std::size_t>(row)).CaseNumber; }
     // The header and every row so far.
@@ -30,6 +31,7 @@ public:
 
 private:
     QStringList columns_;
+    bool autoGrid_ = false;
     std::vector<TSweepRow> rows_;
     std::vector<QStringList> cells_;
 };

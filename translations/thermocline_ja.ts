@@ -863,6 +863,16 @@
         <source>Use recommended &amp;grid</source>
         <translation>推奨の格子にする(&amp;G)</translation>
     </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="116"/>
+        <source>Each case on its recommended grid</source>
+        <translation>各ケースを推奨の格子で計算</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="119"/>
+        <source>Runs every case on the grid the diagnostics recommend for it, whatever grid is typed; the table&apos;s last column says which grid each case ran on.</source>
+        <translation>入力された格子にかかわらず、各ケースを診断が推奨する格子で計算します。表の最後の列に、各ケースがどちらの格子で計算されたかが出ます。</translation>
+    </message>
 </context>
 <context>
     <name>InputHelp</name>
