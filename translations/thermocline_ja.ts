@@ -873,6 +873,16 @@
         <source>Runs every case on the grid the diagnostics recommend for it, whatever grid is typed; the table&apos;s last column says which grid each case ran on.</source>
         <translation>入力された格子にかかわらず、各ケースを診断が推奨する格子で計算します。表の最後の列に、各ケースがどちらの格子で計算されたかが出ます。</translation>
     </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="47"/>
+        <source>On the recommended grid</source>
+        <translation>推奨の格子で</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="49"/>
+        <source>Fits on a grid the diagnostics recommend (it resolves the typed diffusivity and stays stable above it) instead of the case&apos;s own; ts.dat&apos;s grid stays as it is.</source>
+        <translation>ケースの格子の代わりに、診断が推奨する格子 (入力の温度伝導率を解像し、それより大きくても安定) で合わせます。ts.dat の格子は変わりません。</translation>
+    </message>
 </context>
 <context>
     <name>InputHelp</name>

@@ -65,6 +65,18 @@ bool FineAt(const TSchemeFigures& figures, std::int32_t tankDivisions, std::int6
     return AnalyseFigures(onGrid).Verdict == TSchemeVerdict::Fine;
 }
 
+// Fine but for the resolution of its fronts: a diffusivity above the one the grid resolves for.
+bool StableAt(const TSchemeFigures& figures, std::int32_t tankDivisions, std::int64_t timeDivisions)
+{
+    if (timeDivisions > kMostTimeDivisions) return false;
+    try {
+        const TSchemeAnalysis numbers = MeasureFigures(OnGrid(figures, tankDivisions, std::int32_t(timeDivisions)));
+        return numbers.FaultStep == 0 && numbers.UpdatingSteps > 0 && numbers.GrowthDecades <= kQuietGrowthDecades;
+    } catch (const EMathError&) {
+        return false;
+    }
+}
+
 double PecletAt(const TSchemeFigures& figures, std::int32_t tankDivisions)
 {
     return MeasureFigures(OnGrid(figures, tankDivisions, 1)).CellPeclet;
@@ -72,9 +84,11 @@ double PecletAt(const TSchemeFigures& figures, std::int32_t tankDivisions)
 
 }  // namespace
 
-TGridRecommendation RecommendGrid(const TTankParameters& params)
+namespace {
+
+// The figures of `params`, or the fault that leaves them meaningless.
+bool FiguresOf(const TTankParameters& params, TSchemeFigures& figures, TInputFault& fault)
 {
-    TGridRecommendation grid;
     // The figures do not depend on the grid: any valid one gives them.
     TTankParameters probe = params;
     probe.TankDivisions = 1;
@@ -82,11 +96,33 @@ TGridRecommendation RecommendGrid(const TTankParameters& params)
     const TSchemeAnalysis figuresOnly = AnalyseScheme(probe);
     const bool gridFault = figuresOnly.Fault == TInputFault::LayerSpansOneSpacing;
     if (!figuresOnly.FiguresKnown || (figuresOnly.Verdict == TSchemeVerdict::BadInput && !gridFault)) {
+        fault = figuresOnly.Fault;
+        return false;
+    }
+    figures = figuresOnly.Figures;
+    return true;
+}
+
+}  // namespace
+
+TGridRecommendation RecommendGrid(const TTankParameters& params, float stableUpTo)
+{
+    TGridRecommendation grid;
+    TSchemeFigures figures;
+    if (!FiguresOf(params, figures, grid.Fault)) {
         grid.Outcome = TGridOutcome::InputsFault;
-        grid.Fault = figuresOnly.Fault;
         return grid;
     }
-    const TSchemeFigures& figures = figuresOnly.Figures;
+    // The figures the grid must also hold for; the typed ones without a second diffusivity.
+    TSchemeFigures upper = figures;
+    if (stableUpTo > 0) {
+        TTankParameters atUpper = params;
+        atUpper.Diffusivity = stableUpTo;
+        if (!FiguresOf(atUpper, upper, grid.Fault)) {
+            grid.Outcome = TGridOutcome::InputsFault;
+            return grid;
+        }
+    }
 
     // Pe falls as the divisions grow: the first resolving count, from an estimate just below it.
     const double estimate = double(figures.DepthRatio) * figures.DepthRatio / (double(figures.K) * kPecletLimit);
@@ -110,10 +146,13 @@ TGridRecommendation RecommendGrid(const TTankParameters& params)
     }
 
     for (std::int32_t nx = resolving; nx <= kMaxTankDivisions; ++nx) {
-        const std::int32_t quiet = FewestQuietTimeDivisions(OnGrid(figures, nx, 1));
-        if (quiet == 0) continue;
+        const std::int32_t quiet =
+            std::max(FewestQuietTimeDivisions(OnGrid(figures, nx, 1)), FewestQuietTimeDivisions(OnGrid(upper, nx, 1)));
+        if (quiet == 0 || FewestQuietTimeDivisions(OnGrid(figures, nx, 1)) == 0 ||
+            FewestQuietTimeDivisions(OnGrid(upper, nx, 1)) == 0)
+            continue;
         for (std::int64_t nt = quiet; nt <= std::int64_t(quiet) + kLayerRetries; ++nt)
-            if (FineAt(figures, nx, nt)) {
+            if (FineAt(figures, nx, nt) && (stableUpTo <= 0 || StableAt(upper, nx, nt))) {
                 grid.Outcome = TGridOutcome::Found;
                 grid.TankDivisions = nx;
                 grid.TimeDivisions = std::int32_t(nt);

@@ -27,7 +27,10 @@ struct TGridRecommendation {
 };
 
 // From the inputs other than the grid, as a run reads them; the typed grid is not looked at.
-TGridRecommendation RecommendGrid(const TTankParameters& params);
+// `stableUpTo` > 0: the grid must also be fine for that diffusivity (m²/h) in place of the typed
+// one, so that runs of any diffusivity between them hold on it (what a fit searching beyond the
+// typed diffusivity needs): the tank divisions still resolve the typed one.
+TGridRecommendation RecommendGrid(const TTankParameters& params, float stableUpTo = 0);
 
 // `params` with the recommended grid, where one was found; unchanged otherwise.
 TTankParameters WithRecommendedGrid(const TTankParameters& params, const TGridRecommendation& grid);

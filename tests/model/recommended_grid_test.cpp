@@ -94,3 +94,24 @@ TEST(RecommendGrid, WhatNoGridMends)
     EXPECT_EQ(tiny.Outcome, TGridOutcome::BeyondFinestGrid);
     EXPECT_NEAR(tiny.PecletAtFinest, 6250, 1);
 }
+
+// Asked to hold up to a larger diffusivity, the grid still resolves the typed one and is fine for
+// both: more time divisions, the same tank divisions.
+TEST(RecommendGrid, StableUpToALargerDiffusivity)
+{
+    const TTankParameters typed = ExampleTank();
+    const TGridRecommendation plain = RecommendGrid(typed);
+    const TGridRecommendation headroom = RecommendGrid(typed, 0.001f);
+    ASSERT_TRUE(headroom.Found());
+    EXPECT_EQ(headroom.TankDivisions, plain.TankDivisions);
+    EXPECT_GT(headroom.TimeDivisions, plain.TimeDivisions);
+    const TTankParameters on = WithRecommendedGrid(typed, headroom);
+    EXPECT_EQ(AnalyseScheme(on).Verdict, TSchemeVerdict::Fine);
+    TTankParameters upper = on;
+    upper.Diffusivity = 0.001f;
+    EXPECT_EQ(AnalyseScheme(upper).Verdict, TSchemeVerdict::Fine);
+    // The plain grid does not hold at the larger diffusivity.
+    TTankParameters plainUpper = WithRecommendedGrid(typed, plain);
+    plainUpper.Diffusivity = 0.001f;
+    EXPECT_NE(AnalyseScheme(plainUpper).Verdict, TSchemeVerdict::Fine);
+}
