@@ -2506,5 +2506,10 @@
         <source>verdict not fine</source>
         <translation>判定が良好でない</translation>
     </message>
+    <message>
+        <location filename="../plots/sweep_plot.cpp" line="187"/>
+        <source>failed: no figures</source>
+        <translation>失敗: 数値なし</translation>
+    </message>
 </context>
 </TS>
