@@ -1,6 +1,8 @@
 #include "app/fit_dialog.h"
 #include "wording/fit_panel_wording.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -27,6 +29,8 @@ constexpr int kFitProgressSteps = 1000;
 TFitDialog::TFitDialog(const QString& measurementFile, const QString& caseFolder, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Fit the diffusivity to %1").arg(QFileInfo(measurementFile).fileName()));
+    measurementFile_ = measurementFile;
+    caseFolder_ = caseFolder;
     createWidgets();
     startFit(measurementFile, caseFolder);
 }
@@ -41,7 +45,15 @@ void TFitDialog::createWidgets()
     progress_->setRange(0, kFitProgressSteps);
     cancelButton_ = new QPushButton(tr("Abort"), this);
     connect(cancelButton_, &QPushButton::clicked, this, &TFitDialog::cancel);
+    autoGrid_ = new QCheckBox(QCoreApplication::translate("Grid", "On the recommended grid"), this);
+    autoGrid_->setToolTip(QCoreApplication::translate(
+        "Grid", "Fits on a grid the diagnostics recommend (it resolves the typed diffusivity and stays stable above it) instead of the case's own; ts.dat's grid stays as it is."));
+    connect(autoGrid_, &QCheckBox::toggled, this, [this] {
+        stopRunning();
+        startFit(measurementFile_, caseFolder_);
+    });
     auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(autoGrid_);
     progressRow->addWidget(progress_, 1);
     progressRow->addWidget(cancelButton_);
 
@@ -83,21 +95,37 @@ void TFitDialog::startFit(const QString& measurementFile, const QString& caseFol
     status_->setText(tr("Fitting %1 to the case in %2 …")
                          .arg(QDir::toNativeSeparators(measurementFile), QDir::toNativeSeparators(caseFolder)));
     running_ = true;
+    cancelButton_->setEnabled(true);
+    useButton_->setEnabled(false);
+    progress_->setValue(0);
     const std::filesystem::path measured = measurementFile.toStdString();
     const std::filesystem::path folder = caseFolder.toStdString();
-    worker_ = std::jthread([this, measured, folder](std::stop_token stop) {
-        const auto progress = [this](double fraction) {
+    TFitOptions options;
+    options.AutoGrid = autoGrid_->isChecked();
+    const int generation = ++generation_;
+    worker_ = std::jthread([this, measured, folder, options, generation](std::stop_token stop) {
+        const auto progress = [this, generation](double fraction) {
             QMetaObject::invokeMethod(
-                this, [this, fraction] { progress_->setValue(static_cast<int>(fraction * kFitProgressSteps)); },
+                this,
+                [this, fraction, generation] {
+                    if (generation == generation_) progress_->setValue(static_cast<int>(fraction * kFitProgressSteps));
+                },
                 Qt::QueuedConnection);
         };
         try {
-            auto run = std::make_shared<const TFitRun>(RunFit(measured, folder, TFitOptions{}, stop, progress));
-            QMetaObject::invokeMethod(this, [this, run] { showFit(run); }, Qt::QueuedConnection);
+            auto run = std::make_shared<const TFitRun>(RunFit(measured, folder, options, stop, progress));
+            QMetaObject::invokeMethod(
+                this, [this, run, generation] {
+                    if (generation == generation_) showFit(run);
+                },
+                Qt::QueuedConnection);
         } catch (...) {
             // Handed back as it is; the dialog puts it into words on its own thread.
-            QMetaObject::invokeMethod(this, [this, failure = std::current_exception()] { showFailure(failure); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, failure = std::current_exception(), generation] {
+                    if (generation == generation_) showFailure(failure);
+                },
+                Qt::QueuedConnection);
         }
     });
 }
@@ -119,7 +147,9 @@ void TFitDialog::showFit(std::shared_ptr<const TFitRun> run)
         summary += QLatin1Char(' ') + tr("The best fit sits at the edge of the range this grid runs stably; %1.")
                                           .arg(RemedyWords(fit.FurtherVerdict));
     status_->setText(summary);
-    figures_->setPlainText(FitPanelText(FitReportLines(run->Case.Read, run->Plan, fit)));
+    std::string lines = FitReportLines(run->Case.Read, run->Plan, fit);
+    if (run->AutoGrid) lines += std::string("grid: ") + (run->GridRecommended ? "recommended" : "typed") + "\n";
+    figures_->setPlainText(FitPanelText(lines));
     const QPixmap picture = QPixmap::fromImage(FitPlotImage(run->Plan, fit));
     plot_->setPixmap(picture.scaled(plot_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     figures_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

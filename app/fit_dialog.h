@@ -13,6 +13,7 @@
 
 #include "fit/fit_run.h"
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -32,6 +33,9 @@ public:
     QLabel* Plot() { return plot_; }
     QLabel* Status() { return status_; }
     QPlainTextEdit* Figures() { return figures_; }
+    // Checked: the fit runs again on the grid the diagnostics recommend (fit/fit_run.h); unchecked
+    // again, on the case's own grid.
+    QCheckBox* AutoGridBox() { return autoGrid_; }
     bool Running() const { return running_; }
 
 signals:
@@ -59,6 +63,11 @@ private:
     QLabel* status_ = nullptr;
     QLabel* plot_ = nullptr;
     QPlainTextEdit* figures_ = nullptr;
+    QCheckBox* autoGrid_ = nullptr;
+    QString measurementFile_;
+    QString caseFolder_;
+    // Counts the fits started: what an earlier one hands back after a restart is dropped.
+    int generation_ = 0;
     QString editText_;
     bool running_ = false;
     std::jthread worker_;

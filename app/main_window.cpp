@@ -167,6 +167,9 @@ void TMainWindow::createActions()
     cancelAction_->setEnabled(false);
     connect(cancelAction_, &QAction::triggered, &controller_, &TRunController::Cancel);
 
+    gridAction_ = new QAction(QCoreApplication::translate("Grid", "Use recommended &grid"), this);
+    connect(gridAction_, &QAction::triggered, this, &TMainWindow::useRecommendedGrid);
+
     studyAction_ = new QAction(tr("Parameter study…"), this);
     studyAction_->setShortcut(QKeySequence(Qt::Key_F6));
     connect(studyAction_, &QAction::triggered, this, &TMainWindow::openStudy);
@@ -201,6 +204,7 @@ void TMainWindow::createMenus()
     QMenu* run = menuBar()->addMenu(tr("&Calculation"));
     run->addAction(runAction_);
     run->addAction(cancelAction_);
+    run->addAction(gridAction_);
     run->addSeparator();
     run->addAction(studyAction_);
     run->addAction(fitAction_);
@@ -500,6 +504,11 @@ void TMainWindow::explainError(const TRunReport& run, const QString& ended)
     const QString remedy = diagnostics_->RemedyForTypedInputs();
     const QString where = run.FaultStep > 0 ? tr("The run stopped with an arithmetic fault in step %1.").arg(run.FaultStep)
                                             : tr("The run stopped with an arithmetic fault outside its time steps.");
+    // The inputs to blame first, where the diagnostics can tell: the step alone says little.
+    if (const QString blamed = faultingInputsWords(); !blamed.isEmpty()) {
+        showNotice(ended + QStringLiteral(": ") + blamed, where);
+        return;
+    }
     showNotice(ended + QStringLiteral(": ") + where, remedy.isEmpty() ? QString() : tr("Remedy: %1.").arg(remedy));
 }
 

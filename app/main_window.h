@@ -52,6 +52,7 @@ public:
     // The study dialog, opened by 計算 → パラメータスタディ…; null before that.
     TStudyDialog* Study() { return study_; }
     QAction* CycleAction() { return cycleAction_; }
+    QAction* RecommendedGridAction() { return gridAction_; }
     // The operating cycle's dialog, opened by 計算 → 運転サイクル…; null before that.
     TCycleDialog* Cycle() { return cycle_; }
 
@@ -144,6 +145,11 @@ private:
     // shows; none while it shows no finished run.
     void showEngineering();
     void askOutletFile();
+    // 計算 → 推奨の格子にする: the recommended grid into the edits, and what that changed.
+    void useRecommendedGrid();
+    // After an arithmetic fault: the inputs the diagnostics blame, with their typed values, and
+    // why; empty where they blame none.
+    QString faultingInputsWords() const;
     void noteOnlyRead(const std::filesystem::path& parameterFile);
     // The case folder's history in the dock; with `showLastRun`, its last run on the form when the
     // folder's ts.out and ondo.out are still that run's, the form as at start-up otherwise.
@@ -204,6 +210,7 @@ private:
     TOutletDock* outlet_ = nullptr;
     QAction* outletAction_ = nullptr;
     QAction* saveOutletAction_ = nullptr;
+    QAction* gridAction_ = nullptr;
     QLabel* engineeringLabel_ = nullptr;
     bool askBeforeReplacing_ = false;  // a parameter file of another name was opened: its first run asks
     QLabel* progressLabel_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <thread>
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -125,6 +127,11 @@ void TStudyDialog::createRunControls()
     connect(stopButton_, &QPushButton::clicked, this, &TStudyDialog::Stop);
     caseCount_ = new QLabel(this);
     controls.Row->insertWidget(0, caseCount_);
+    autoGrid_ = new QCheckBox(QCoreApplication::translate("Grid", "Each case on its recommended grid"), this);
+    autoGrid_->setObjectName(QStringLiteral("AutoGrid"));
+    autoGrid_->setToolTip(QCoreApplication::translate(
+        "Grid", "Runs every case on the grid the diagnostics recommend for it, whatever grid is typed; the table's last column says which grid each case ran on."));
+    controls.Row->insertWidget(1, autoGrid_);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addLayout(controls.Row);
     layout->addWidget(outcome_);
@@ -239,7 +246,7 @@ void TStudyDialog::Run()
         if (!agreed) return;
     }
     grid_.emplace(std::move(grid));
-    model_->Clear();
+    model_->Clear(autoGrid_->isChecked());
     plotView_->Plot() = SweepPlotFor(*grid_);
     plotView_->update();
     rowsShown_ = 0;
@@ -247,7 +254,7 @@ void TStudyDialog::Run()
     started_ = std::chrono::steady_clock::now();
     setRunning(true);
     showProgress();
-    runner_->Start(*grid_, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    runner_->Start(*grid_, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), autoGrid_->isChecked());
 }
 
 void TStudyDialog::Stop() { runner_->Stop(); }
@@ -296,6 +303,7 @@ void TStudyDialog::setRunning(bool running)
         values_[i]->setEnabled(!running);
     }
     stopButton_->setEnabled(running);
+    autoGrid_->setEnabled(!running);
     for (QPushButton* button : saveButtons_) button->setEnabled(!running && rowsShown_ > 0);
     if (hooks_.StudyRunning) hooks_.StudyRunning(running);
     if (!running) showCaseCount();

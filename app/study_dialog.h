@@ -17,6 +17,7 @@
 #include "study/case_grid.h"
 #include "study/sweep_run.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,7 @@ public:
     // Sized for a screen's available area, within it.
     void FitInto(const QRect& available);
     QPushButton* RunButton() const { return runButton_; }
+    QCheckBox* AutoGridBox() const { return autoGrid_; }
     QPushButton* StopButton() const { return stopButton_; }
     QLabel* OutcomeLabel() const { return outcome_; }
     QTableView* Table() const { return table_; }
@@ -101,6 +103,7 @@ private:
     std::array<QLineEdit*, kVariedInputs> values_{};
     std::array<QLabel*, kVariedInputs> errors_{};
     QLabel* caseCount_ = nullptr;
+    QCheckBox* autoGrid_ = nullptr;
     QPushButton* runButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -24,7 +24,8 @@ public:
     ~TStudyRunner() override;  // stops a running study and waits for its running cases
 
     // Runs every case of `grid` on `workers` threads. Does nothing while a study runs.
-    void Start(const TCaseGrid& grid, int workers);
+    // `autoGrid`: each case on the grid recommended for it.
+    void Start(const TCaseGrid& grid, int workers, bool autoGrid = false);
     void Stop();
     bool IsRunning() const { return running_; }
 

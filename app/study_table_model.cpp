@@ -51,9 +51,11 @@ TStudyTableModel::TStudyTableModel(QObject* parent)
 {
 }
 
-void TStudyTableModel::Clear()
+void TStudyTableModel::Clear(bool autoGrid)
 {
     beginResetModel();
+    autoGrid_ = autoGrid;
+    columns_ = Cells(WithoutLineEnd(SweepCsvHeader(autoGrid)));
     rows_.clear();
     cells_.clear();
     endResetModel();
@@ -70,7 +72,7 @@ void TStudyTableModel::AddRow(const TSweepRow& row)
 
 std::string TStudyTableModel::CsvTable() const
 {
-    std::string table = SweepCsvHeader();
+    std::string table = SweepCsvHeader(autoGrid_);
     for (const TSweepRow& row : rows_) table += row.Csv;
     return table;
 }

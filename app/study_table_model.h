@@ -17,7 +17,8 @@ class TStudyTableModel : public QAbstractTableModel {
 public:
     explicit TStudyTableModel(QObject* parent = nullptr);
 
-    void Clear();
+    // Empty, with the columns of a study on typed grids, or on recommended ones (`autoGrid`).
+    void Clear(bool autoGrid = false);
     void AddRow(const TSweepRow& row);
     std::int64_t CaseNumber(int row) const { return rows_.at(static_cast<std::size_t>(row)).CaseNumber; }
     const std::vector<TSweepRow>& Rows() const { return rows_; }
@@ -31,6 +32,7 @@ public:
 
 private:
     QStringList columns_;
+    bool autoGrid_ = false;
     std::vector<TSweepRow> rows_;
     std::vector<QStringList> cells_;
 };

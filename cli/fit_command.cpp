@@ -32,6 +32,7 @@ struct TFitFlags {
     std::string Plot;
     bool Write = false;
     bool NoFinerGrid = false;
+    bool AutoGrid = false;
     int Workers = 0;
 };
 
@@ -66,6 +67,7 @@ int Fit(const TFitFlags& flags)
     TFitOptions options;
     options.Workers = flags.Workers;
     options.CheckFinerGrid = !flags.NoFinerGrid;
+    options.AutoGrid = flags.AutoGrid;
 
     const auto started = std::chrono::steady_clock::now();
     TFitRun run;
@@ -82,6 +84,9 @@ int Fit(const TFitFlags& flags)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::cout << "measurements: " << flags.Measured << "\n" << FitReportLines(run.Case.Read, run.Plan, run.Fit);
+    // Which grid the tank and time divisions above are: the recommended one, or ts.dat's where the
+    // diagnostics know none.
+    if (run.AutoGrid) std::cout << "grid: " << (run.GridRecommended ? "recommended" : "typed") << "\n";
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", seconds);
     std::cout << "seconds: " << time << "\n" << std::flush;
@@ -107,6 +112,8 @@ int RunFitCommand(int argc, char** argv)
     app.add_option("--plot", flags.Plot, "draw measured points and modelled curves per sensor (FILE.png or FILE.svg)");
     app.add_flag("--write", flags.Write, "store the fitted diffusivity in the case's ts.dat");
     app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
+    app.add_flag("--auto-grid", flags.AutoGrid,
+                 "fit on the grid --check recommends for the case instead of ts.dat's (ts.dat's grid stays)");
     app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"
                "65 a measurement file that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"

@@ -43,6 +43,7 @@ struct TSweepFlags {
     int Workers = 0;
     std::string Shard;
     bool Yes = false;
+    bool AutoGrid = false;
     std::vector<std::string> Merge;
 };
 
@@ -152,7 +153,7 @@ int Sweep(const TSweepFlags& flags)
     const int workers = flags.Workers > 0 ? flags.Workers : std::max(1u, std::thread::hardware_concurrency());
     const std::int64_t total = ShardCaseCount(grid, shard);
     TProgress progress(total);
-    std::string table = SweepCsvHeader();
+    std::string table = SweepCsvHeader(flags.AutoGrid);
     if (flags.Output.empty()) std::cout << table << std::flush;
     std::int64_t ok = 0, refused = 0, errors = 0;
     TSweepPlot plot = SweepPlotFor(grid);
@@ -165,7 +166,7 @@ int Sweep(const TSweepFlags& flags)
         errors += row.Status == TCaseStatus::Error;
         if (!flags.Plot.empty()) AddSweepRow(plot, grid, row);
         progress.CaseDone();
-    });
+    }, flags.AutoGrid);
     stop.EndWatch();
     const bool cancelled = handed < total;
     progress.Summary(ok, refused, errors, workers, cancelled);
@@ -205,6 +206,8 @@ int RunSweepCommand(int argc, char** argv)
     app.add_option("-j,--jobs", flags.Workers, "cases run at once (default: every core)")->check(CLI::PositiveNumber);
     app.add_option("--shard", flags.Shard, "run only the cases whose number is K modulo N (K from 1 to N)");
     app.add_flag("--yes", flags.Yes, "allow more than 100000 cases");
+    app.add_flag("--auto-grid", flags.AutoGrid,
+                 "run each case on the grid --check recommends for it (its row's last column says whether it did)");
     app.add_option("--merge", flags.Merge, "merge the tables of shards into the whole study's table")->expected(1, -1);
     app.footer("Exit status: 0 done, 3 a file could not be written, 64 bad flags, 65 shards that do not merge,\n"
                "130 or 143 cancelled by SIGINT or SIGTERM (the rows done so far go to FILE.partial with -o).");
@@ -219,11 +222,11 @@ int RunSweepCommand(int argc, char** argv)
     }
     if (!app.remaining().empty())
         return UsageError(UnknownArgumentText(app.remaining().front(),
-                                              {"--base", "--vary", "--output", "--plot", "--jobs", "--shard", "--yes",
+                                              {"--base", "--vary", "--output", "--plot", "--jobs", "--shard", "--yes", "--auto-grid",
                                                "--merge", "--help", "-o", "-j", "-h"}));
     if (flags.Varied.size() > 3) return UsageError("--vary: at most three inputs");
     if (!flags.Merge.empty()) {
-        if (!flags.Varied.empty() || !flags.Base.empty() || !flags.Plot.empty() || !flags.Shard.empty())
+        if (!flags.Varied.empty() || !flags.Base.empty() || !flags.Plot.empty() || !flags.Shard.empty() || flags.AutoGrid)
             return UsageError("--merge: goes only with -o");
         return Merge(flags);
     }

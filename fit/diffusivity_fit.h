@@ -21,6 +21,10 @@ struct TFitOptions {
     double HighestDiffusivity = 1;
     int Workers = 0;                  // evaluations at once; 0: every core
     bool CheckFinerGrid = true;
+    // Fit on a grid the diagnostics recommend, in place of the case's own (where they know one):
+    // it resolves the typed diffusivity and stays stable above it (fit/fit_run.h); ts.dat's grid
+    // stays as it is.
+    bool AutoGrid = false;
 };
 
 // Where the best fit sits within the range searched.

@@ -11,7 +11,11 @@
 #include "fit/tank_sampling.h"
 
 struct TFitRun {
-    TFitCase Case;
+    TFitCase Case;               // Case.Read holds the grid the fit ran on
+    bool AutoGrid = false;       // the recommended grid was asked for
+    bool GridRecommended = false;  // ... and the fit ran on it (the diagnostics knew one): the
+                                   // fewest divisions that resolve the typed diffusivity and stay
+                                   // fine up to a few times it (further where the fit pressed on)
     TSamplingPlan Plan;
     TDiffusivityFit Fit;
 };

@@ -26,6 +26,7 @@ namespace {
 constexpr int kChartWidth = 600;
 constexpr int kChartHeight = 440;
 constexpr qreal kMarkerSize = 9;
+const QColor kFailureColour(0xC0, 0x20, 0x20);
 // Room beyond the outermost data on each axis, as a share of the data's span: a marker drawn on
 // the last x value stays whole inside the frame.
 constexpr double kAxisRoom = 0.05;
@@ -100,12 +101,16 @@ TSweepPlot SweepPlotFor(const TCaseGrid& grid)
 
 void AddSweepRow(TSweepPlot& plot, const TCaseGrid& grid, const TSweepRow& row)
 {
-    if (row.Status != TCaseStatus::Ok || grid.Variations().empty()) return;
+    if (grid.Variations().empty()) return;
     const std::vector<std::string> values = grid.VariedValues(row.CaseNumber);
     std::string series;
     for (std::size_t v = 1; v < values.size(); ++v) {
         if (!series.empty()) series += ", ";
         series += InputValueLabel(grid.Variations()[v].Field, values[v]);
+    }
+    if (row.Status != TCaseStatus::Ok) {
+        plot.Failures.push_back({std::stod(values.front()), series});
+        return;
     }
     plot.Points.push_back({std::stod(values.front()), series, row.Eta1, row.Eta2, row.Qs, row.LimitPassed,
                            row.Verdict == TSeverity::Fine});
@@ -183,10 +188,25 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
         doubtedKey->setName(QCoreApplication::translate("TSweepPlot", "verdict not fine"));
         add(doubtedKey);
     }
+    for (const TSweepPlotFailure& failure : plot.Failures) {
+        left = std::min(left, failure.X);
+        right = std::max(right, failure.X);
+    }
     if (!any) low = 0, high = 1;
-    if (left == right && !any) left = 0, right = 1;
+    if (left == right && !any && plot.Failures.empty()) left = 0, right = 1;
     SpanData(*x, left, right);
     SpanData(*y, low, high);
+    // Cases without figures sit on the x axis, one mark each, in the legend once.
+    if (!plot.Failures.empty()) {
+        auto* failed = new QScatterSeries;
+        failed->setName(QCoreApplication::translate("TSweepPlot", "failed: no figures"));
+        failed->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+        failed->setMarkerSize(kMarkerSize + 2);
+        failed->setPen(QPen(kFailureColour, 2));
+        failed->setBrush(QBrush(kFailureColour));
+        for (const TSweepPlotFailure& failure : plot.Failures) failed->append(failure.X, y->min());
+        add(failed);
+    }
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }

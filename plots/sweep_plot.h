@@ -25,18 +25,27 @@ struct TSweepPlotPoint {
     bool Trusted = true;       // the verdict on the inputs is "fine"
 };
 
+// A case that ended without figures (an error or a refusal): a mark on the x axis at its value,
+// not a gap in the line.
+struct TSweepPlotFailure {
+    double X = 0;
+    std::string Series;
+};
+
 struct TSweepPlot {
     std::string XTitle;  // the first varied input with its unit
     // The first varied input's lowest and highest value: the x axis spans them from the first row
     // on, so that it stays put while the rows arrive.
     double XFrom = 0, XTo = 0;
     std::vector<TSweepPlotPoint> Points;
+    std::vector<TSweepPlotFailure> Failures;
 };
 
 // An empty plot of a study with at least one varied input: its axis title and x span.
 TSweepPlot SweepPlotFor(const TCaseGrid& grid);
 
-// Adds a row of the study when its case completed; a case that stopped has no figures to plot.
+// Adds a row of the study: a point when its case completed, a failure when it stopped (an error or
+// a refusal), which has no figures to plot and is marked on the x axis instead.
 void AddSweepRow(TSweepPlot& plot, const TCaseGrid& grid, const TSweepRow& row);
 
 // The plot's series in the order they are drawn, by name and colour: the legend's lines, and the

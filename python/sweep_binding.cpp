@@ -61,14 +61,14 @@ py::list SweepCases(const py::dict& inputs, const std::vector<std::pair<std::str
 }
 
 // One case's row of the table, for whichever process an executor runs it in.
-std::string SweepRowText(std::int64_t caseNumber, const std::vector<std::string>& typedTexts)
+std::string SweepRowText(std::int64_t caseNumber, const std::vector<std::string>& typedTexts, bool autoGrid)
 {
     if (typedTexts.size() != kInputFieldCount)
         throw TPythonError(TPythonErrorKind::Input, "a case holds " + std::to_string(kInputFieldCount) + " texts");
     TInputTexts texts;
     std::copy(typedTexts.begin(), typedTexts.end(), texts.begin());
     py::gil_scoped_release released;
-    return SweepCsvRow(caseNumber, RunWindowCase(texts), FindingInEnglish);
+    return SweepCsvRow(caseNumber, RunWindowCase(texts, {}, autoGrid), FindingInEnglish);
 }
 
 // Rows that may wait for an earlier, slower case, per worker, as the command's study keeps them.
@@ -77,7 +77,8 @@ constexpr std::int64_t kRowsAheadPerThread = 4;
 // The whole table, the cases on `workers` threads (0: every core), in case order as the command's
 // study runs them. Ctrl-C stops the running cases too, after their current step, where the command
 // lets them end for its partial table: here the whole table is dropped with KeyboardInterrupt.
-std::string SweepTable(const py::dict& inputs, const std::vector<std::pair<std::string, std::string>>& varied, int workers)
+std::string SweepTable(const py::dict& inputs, const std::vector<std::pair<std::string, std::string>>& varied, int workers,
+                       bool autoGrid)
 {
     const TCaseGrid grid = GridOf(inputs, varied);
     const int threads = workers > 0 ? workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -87,9 +88,10 @@ std::string SweepTable(const py::dict& inputs, const std::vector<std::pair<std::
         };
         const auto runCase = [&](std::int64_t position) {
             const std::int64_t caseNumber = position + 1;
-            return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber), stopBetweenSteps), FindingInEnglish);
+            return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber), stopBetweenSteps, autoGrid),
+                            FindingInEnglish);
         };
-        std::string table = SweepCsvHeader();
+        std::string table = SweepCsvHeader(autoGrid);
         TOrderedWorkers<TSweepRow>::Run(grid.CaseCount(), threads, kRowsAheadPerThread * threads, stop, runCase,
                                         [&table](std::int64_t, TSweepRow&& row) { table += row.Csv; });
         return table;
@@ -100,10 +102,12 @@ std::string SweepTable(const py::dict& inputs, const std::vector<std::pair<std::
 
 void BindSweep(py::module_& module)
 {
-    module.def("sweep_header", &SweepCsvHeader, "The header row of the sweep's table.");
+    module.def("sweep_header", &SweepCsvHeader, py::arg("auto_grid") = false, "The header row of the sweep's table.");
     module.def("sweep_cases", &SweepCases, py::arg("inputs"), py::arg("varied"),
                "(case number, texts) of every case of the grid, in case order.");
-    module.def("sweep_row", &SweepRowText, py::arg("case_number"), py::arg("texts"), "One case's row of the table.");
+    module.def("sweep_row", &SweepRowText, py::arg("case_number"), py::arg("texts"), py::arg("auto_grid") = false,
+               "One case's row of the table.");
     module.def("sweep_table", &SweepTable, py::arg("inputs"), py::arg("varied"), py::arg("workers") = 0,
+               py::arg("auto_grid") = false,
                "The whole table, the cases run on `workers` threads (0: every core).");
 }

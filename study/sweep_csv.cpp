@@ -64,13 +64,14 @@ std::string DiagnosticCells(const TCaseResult& result, TFindingText finding)
 
 }  // namespace
 
-std::string SweepCsvHeader()
+std::string SweepCsvHeader(bool autoGrid)
 {
     std::string header = "case";
     for (TInputField field : kInputFields) header += "," + std::string(InputFieldName(field));
     return header + ",Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h,status,message"
                     ",verdict,finding,courant,diffusion_number,cell_peclet,growth_decades"
-                    ",judgement,theta_min,theta_max\r\n";
+                    ",judgement,theta_min,theta_max" +
+           std::string(autoGrid ? ",grid" : "") + "\r\n";
 }
 
 std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result, TFindingText finding)
@@ -89,7 +90,9 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result, TFin
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
     row += "," + (passed ? RoundTripText(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
     row += "," + StatusName(result.Status) + "," + CsvField(result.Message);
-    return row + DiagnosticCells(result, finding) + "\r\n";
+    row += DiagnosticCells(result, finding);
+    if (result.AutoGrid) row += result.Grid == TGridUsed::Recommended ? ",recommended" : ",typed";
+    return row + "\r\n";
 }
 
 std::vector<std::string> CsvRecords(const std::string& table)
@@ -131,7 +134,9 @@ std::vector<std::string> CsvFields(const std::string& record)
 
 std::string MergeSweepCsv(const std::vector<std::string>& shardTables)
 {
-    const std::string header = SweepCsvHeader();
+    // The first shard says whether the study ran on recommended grids; the others must agree.
+    const bool autoGrid = !shardTables.empty() && shardTables.front().rfind(SweepCsvHeader(true), 0) == 0;
+    const std::string header = SweepCsvHeader(autoGrid);
     const std::string headerRecord = header.substr(0, header.size() - 2);
     std::map<std::int64_t, std::string> rows;
     for (const std::string& table : shardTables) {

@@ -16,7 +16,10 @@
 // wording module's, in English whatever the locale, like every other cell of the table.
 using TFindingText = std::string (*)(TSchemeVerdict verdict);
 
-std::string SweepCsvHeader();
+// With `autoGrid`, a last column `grid` says which grid each case ran on: "recommended", or
+// "typed" where the diagnostics know none for it (the tank and time divisions columns hold the
+// grid the case ran on either way). A row has that column when its result asked for it.
+std::string SweepCsvHeader(bool autoGrid = false);
 std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result, TFindingText finding);
 
 // A file that is not a table of this kind, or shards that do not make up one study.
@@ -25,7 +28,8 @@ public:
     using Exception::Exception;
 };
 
-// The rows of all shards in case order under the one header. Every shard must carry that header;
+// The rows of all shards in case order under the one header. Every shard must carry that header
+// (all with the grid column or all without);
 // the cases must be 1 to the largest one, each exactly once.
 std::string MergeSweepCsv(const std::vector<std::string>& shardTables);
 

@@ -32,11 +32,11 @@ std::int64_t ShardCaseCount(const TCaseGrid& grid, TShard shard)
 std::int64_t ShardCaseNumber(TShard shard, std::int64_t position) { return shard.Index + position * shard.Count; }
 
 std::int64_t RunSweep(const TCaseGrid& grid, TShard shard, int workers, std::stop_token stop, TFindingText finding,
-                      const std::function<void(const TSweepRow&)>& onRow)
+                      const std::function<void(const TSweepRow&)>& onRow, bool autoGrid)
 {
-    const auto runCase = [&grid, shard, finding](std::int64_t position) {
+    const auto runCase = [&grid, shard, finding, autoGrid](std::int64_t position) {
         const std::int64_t caseNumber = ShardCaseNumber(shard, position);
-        return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber)), finding);
+        return SweepRow(caseNumber, RunWindowCase(grid.CaseInputs(caseNumber), {}, autoGrid), finding);
     };
     return TOrderedWorkers<TSweepRow>::Run(ShardCaseCount(grid, shard), workers, kRowsAheadPerWorker * workers,
                                            stop, runCase, [&onRow](std::int64_t, TSweepRow&& row) { onRow(row); });

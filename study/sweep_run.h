@@ -34,5 +34,6 @@ std::int64_t ShardCaseNumber(TShard shard, std::int64_t position);
 // calling thread. A stop request lets the running cases end and hands over the rows before the
 // first case that did not run. Returns the number of rows handed over. `finding` words the rows'
 // findings (see SweepCsvRow).
+// With `autoGrid` each case runs on the grid recommended for it (RunWindowCase).
 std::int64_t RunSweep(const TCaseGrid& grid, TShard shard, int workers, std::stop_token stop, TFindingText finding,
-                      const std::function<void(const TSweepRow&)>& onRow);
+                      const std::function<void(const TSweepRow&)>& onRow, bool autoGrid = false);

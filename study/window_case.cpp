@@ -2,11 +2,39 @@
 
 #include "command/input_phase.h"
 #include "command/run_command.h"
+#include "model/diagnostics/recommended_grid.h"
+#include "platform/errors.h"
 
-TCaseResult RunWindowCase(const TInputTexts& typed, const std::function<void(std::int32_t step)>& onStepFinished)
+TInputTexts OnRecommendedGrid(const TInputTexts& typed, TGridUsed& used)
+{
+    used = TGridUsed::TypedNoneRecommended;
+    TInputTexts probe = typed;
+    // A grid any reading accepts: the recommendation does not look at the typed one.
+    TextOf(probe, TInputField::TankDivisions) = "1";
+    TextOf(probe, TInputField::TimeDivisions) = "1";
+    TFormInputs inputs = FormInputsTyped(probe);
+    TTankParameters read;
+    TInputPhase phase;
+    try {
+        ReadInputs(inputs, read, phase);
+    } catch (const EConvertError&) {
+        return typed;
+    }
+    const TGridRecommendation grid = RecommendGrid(read);
+    if (!grid.Found()) return typed;
+    used = TGridUsed::Recommended;
+    TInputTexts onGrid = typed;
+    TextOf(onGrid, TInputField::TankDivisions) = std::to_string(grid.TankDivisions);
+    TextOf(onGrid, TInputField::TimeDivisions) = std::to_string(grid.TimeDivisions);
+    return onGrid;
+}
+
+TCaseResult RunWindowCase(const TInputTexts& typed, const std::function<void(std::int32_t step)>& onStepFinished,
+                          bool autoGrid)
 {
     TCaseResult result;
-    TFormInputs inputs = FormInputsTyped(typed);
+    result.AutoGrid = autoGrid;
+    TFormInputs inputs = FormInputsTyped(autoGrid ? OnRecommendedGrid(typed, result.Grid) : typed);
     TRunSurroundings around;
     around.WritesFiles = false;
     around.OnStepFinished = onStepFinished;

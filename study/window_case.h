@@ -16,6 +16,13 @@
 
 enum class TCaseStatus { Ok, Refused, Error };
 
+// Which grid a case ran on.
+enum class TGridUsed {
+    Typed,                 // the grid typed (the study's own)
+    Recommended,           // the one the diagnostics recommend for the case's other inputs
+    TypedNoneRecommended,  // asked for the recommended grid, but the diagnostics know none
+};
+
 struct TCaseResult {
     TCaseStatus Status = TCaseStatus::Ok;
     std::string Message;       // the error report's text, or the memo line of a refusal
@@ -24,8 +31,17 @@ struct TCaseResult {
     TTankResults Results;
     TRunTally Tally;
     bool FiguresSet = false;     // Ar_in to LimitTheta stored (the inlet figures ran through)
+    bool AutoGrid = false;       // the recommended grid was asked for
+    TGridUsed Grid = TGridUsed::Typed;
 };
 
 // `onStepFinished`, when given, is called after each finished step and may throw TRunCancelled
 // (command/run_cancelled.h) to stop the case there: it then ends as an error.
-TCaseResult RunWindowCase(const TInputTexts& typed, const std::function<void(std::int32_t step)>& onStepFinished = {});
+// `autoGrid`: the case runs on the grid the diagnostics recommend for its other inputs where they
+// know one (typed into the two grid edits in place of the texts given), on the typed grid otherwise.
+TCaseResult RunWindowCase(const TInputTexts& typed, const std::function<void(std::int32_t step)>& onStepFinished = {},
+                          bool autoGrid = false);
+
+// The texts with the recommended grid in place of the typed one, or unchanged where the
+// diagnostics know none (or an input is no number); `used` tells which.
+TInputTexts OnRecommendedGrid(const TInputTexts& typed, TGridUsed& used);

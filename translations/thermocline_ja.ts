@@ -579,6 +579,11 @@
         <source>θ from %1 (node %2, t* = %3) to %4 (node %5, t* = %6) over %7 stored profiles</source>
         <translation>保存された分布 %7 個で θ は %1 (節点 %2、t* = %3) から %4 (節点 %5、t* = %6)</translation>
     </message>
+    <message>
+        <location filename="../wording/input_fault_wording.cpp" line="74"/>
+        <source>Ar_in rounds to 0: the inlet velocity from %1 and %2 is so large that buoyancy no longer counts, and the run ends in its first step</source>
+        <translation>Ar_in が 0 に丸められます: %1 と %2 による流入速度が大きすぎて浮力が効かず、最初のステップで計算が止まります</translation>
+    </message>
 </context>
 <context>
     <name>Engineering</name>
@@ -809,6 +814,74 @@
         <location filename="../wording/fit_report_wording.cpp" line="84"/>
         <source>not fitted: %1</source>
         <translation>合わせられません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="16"/>
+        <source>The edits already hold the recommended grid, %1 × %2</source>
+        <translation>入力欄はすでに推奨の格子 %1 × %2 です</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="17"/>
+        <source>Recommended grid typed: %1 %2 → %3, %4 %5 → %6</source>
+        <translation>推奨の格子にしました: %1 %2 → %3、%4 %5 → %6</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="31"/>
+        <source>No grid mends these inputs: %1</source>
+        <translation>この入力はどの格子でも直りません: %1</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="34"/>
+        <source>No grid to recommend: even %1 %2 leave Pe at %3, above %4</source>
+        <translation>推奨できる格子はありません: %1 %2 でも Pe は %3 で、%4 を超えます</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="39"/>
+        <source>No grid to recommend: no %1 make a grid that resolves the fronts stable</source>
+        <translation>推奨できる格子はありません: 温度境界を解像する格子を安定にする%1がありません</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="50"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../wording/grid_wording.cpp" line="51"/>
+        <source>Check %1.</source>
+        <translation>%1 を確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../app/outlet_dock.cpp" line="26"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../app/main_window.cpp" line="170"/>
+        <source>Use recommended &amp;grid</source>
+        <translation>推奨の格子にする(&amp;G)</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="116"/>
+        <source>Each case on its recommended grid</source>
+        <translation>各ケースを推奨の格子で計算</translation>
+    </message>
+    <message>
+        <location filename="../app/study_dialog.cpp" line="119"/>
+        <source>Runs every case on the grid the diagnostics recommend for it, whatever grid is typed; the table&apos;s last column says which grid each case ran on.</source>
+        <translation>入力された格子にかかわらず、各ケースを診断が推奨する格子で計算します。表の最後の列に、各ケースがどちらの格子で計算されたかが出ます。</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="47"/>
+        <source>On the recommended grid</source>
+        <translation>推奨の格子で</translation>
+    </message>
+    <message>
+        <location filename="../app/fit_dialog.cpp" line="49"/>
+        <source>Fits on a grid the diagnostics recommend (it resolves the typed diffusivity and stays stable above it) instead of the case&apos;s own; ts.dat&apos;s grid stays as it is.</source>
+        <translation>ケースの格子の代わりに、診断が推奨する格子 (入力の温度伝導率を解像し、それより大きくても安定) で合わせます。ts.dat の格子は変わりません。</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2633,11 @@
         <source>Qs: heat brought in until the limit</source>
         <translation>Qs: 送水限界までの投入熱量</translation>
     </message>
+    <message>
+        <location filename="../plots/sweep_plot.cpp" line="1"/>
+        <source>failed: no figures</source>
+        <translation>失敗: 数値なし</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -3135,6 +3213,21 @@
         <location filename="../wording/fit_panel_wording.cpp" line="1"/>
         <source> to </source>
         <translation> ～ </translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>grid</source>
+        <translation>格子</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>recommended</source>
+        <translation>推奨の格子</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_panel_wording.cpp" line="1"/>
+        <source>typed</source>
+        <translation>入力した格子</translation>
     </message>
 </context>
 </TS>

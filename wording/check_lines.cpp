@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "files/printf_text.h"
+#include "model/diagnostics/recommended_grid.h"
 #include "model/records/input_fields.h"
 #include "wording/diagnosis_wording.h"
 #include "wording/figure_text.h"
@@ -50,5 +51,11 @@ std::string CheckLines(const TTankParameters& read, const TSchemeAnalysis& analy
     std::ostringstream out;
     PrintCheckedInputs(out, read);
     PrintCheckedAnalysis(out, analysis);
+    // The grid a run of these inputs would be fine on, whatever grid was typed; none where no grid
+    // mends them (the reason and the remedy say why).
+    const TGridRecommendation grid = RecommendGrid(read);
+    if (grid.Found())
+        out << "recommended_tank_divisions: " << grid.TankDivisions << "\n"
+            << "recommended_time_divisions: " << grid.TimeDivisions << "\n";
     return out.str();
 }

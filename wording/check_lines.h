@@ -1,5 +1,5 @@
 // What --check prints for a case: the inputs a run reads, the figures and numbers of the analysis,
-// the verdict, and its finding, reason and remedy. Keys and numbers stay the same in every
+// the verdict, and its finding, reason and remedy, then the grid the diagnostics recommend. Keys and numbers stay the same in every
 // language, for scripts; the finding, the reason and the remedy are in the user's language.
 #pragma once
 

@@ -37,6 +37,7 @@ const char* const kFitPanelKeys[] = {
     QT_TRANSLATE_NOOP("FitPanel", "finer_rmse_degC"),
     QT_TRANSLATE_NOOP("FitPanel", "finer_edge"),
     QT_TRANSLATE_NOOP("FitPanel", "model_runs"),
+    QT_TRANSLATE_NOOP("FitPanel", "grid"),
 };
 
 // Whole values the report writes in English.
@@ -48,6 +49,8 @@ const char* const kFitPanelValues[] = {
     QT_TRANSLATE_NOOP("FitPanel", "search bound (high)"),
     QT_TRANSLATE_NOOP("FitPanel", "stability limit (low)"),
     QT_TRANSLATE_NOOP("FitPanel", "stability limit (high)"),
+    QT_TRANSLATE_NOOP("FitPanel", "recommended"),
+    QT_TRANSLATE_NOOP("FitPanel", "typed"),
 };
 
 QString FitPanelValue(const QString& value)

@@ -70,6 +70,9 @@ QString InputFaultWords(const TSchemeAnalysis& a)
         return QCoreApplication::translate("Diagnostics", "Ar_in is not a finite number: check the inputs");
     case TInputFault::ArInZero:
         return QCoreApplication::translate("Diagnostics", "Ar_in is 0 (inlet and tank water of the same density): the mixing layer has no finite depth and the run ends in its first step");
+    case TInputFault::ArInLostToVelocity:
+        return QCoreApplication::translate("Diagnostics", "Ar_in rounds to 0: the inlet velocity from %1 and %2 is so large that buoyancy no longer counts, and the run ends in its first step")
+            .arg(InputShownName(TInputField::FlowRate), InletSizeName(inletType));
     case TInputFault::ArInNegative:
         return QCoreApplication::translate("Diagnostics", "Ar_in is negative: the mixing layer has no depth and the run ends in its first step");
     case TInputFault::NoWaterDepth:

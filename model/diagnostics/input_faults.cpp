@@ -20,3 +20,51 @@ TInputFault InletFigureFault(const TTankParameters& params, const TTankResults& 
     if (params.TimeDivisions == 0) return TInputFault::NoTimeDivisions;
     return TInputFault::GridStepBeyondSingle;
 }
+
+std::vector<TInputField> FaultingInputs(const TTankParameters& p, TInputFault fault)
+{
+    using F = TInputField;
+    std::vector<TInputField> inputs;
+    const auto ifNegative = [&inputs](F field, float value) {
+        if (value < 0) inputs.push_back(field);
+    };
+    switch (fault) {
+    case TInputFault::TankDivisionsAboveLimit:
+    case TInputFault::TankDivisionsBelowZero:
+    case TInputFault::NoTankDivisions: return {F::TankDivisions};
+    case TInputFault::NoInletSize: return {F::InletSize};
+    case TInputFault::NoWeirWidth: return {F::WeirWidth};
+    case TInputFault::NoFlow: return {F::FlowRate};
+    case TInputFault::ArInLostToVelocity:
+        if (p.InletType == 0) return {F::FlowRate, F::InletSize};
+        return {F::FlowRate, F::InletSize, F::WeirWidth};
+    case TInputFault::KBeyondSingle: return {F::FlowRate, F::TankVolume, F::InletSize, F::Diffusivity};
+    case TInputFault::DepthRatioBeyondSingle: return {F::WaterDepth, F::InletSize};
+    case TInputFault::SameTemperatures: return {F::InitialTemp, F::InletTemp};
+    case TInputFault::LimitThetaBeyondSingle: return {F::LimitTemp};
+    case TInputFault::NoTimeDivisions:
+    case TInputFault::NegativeTimeDivisions: return {F::TimeDivisions};
+    case TInputFault::NoWaterDepth: return {F::WaterDepth};
+    case TInputFault::NegativeK:
+        ifNegative(F::FlowRate, p.FlowRate);
+        ifNegative(F::TankVolume, p.TankVolume);
+        ifNegative(F::Diffusivity, p.Diffusivity);
+        return inputs;
+    case TInputFault::NegativeDepthRatio:
+        ifNegative(F::WaterDepth, p.WaterDepth);
+        ifNegative(F::InletSize, p.InletSize);
+        return inputs;
+    case TInputFault::ArInNegative:
+        ifNegative(F::InletSize, p.InletSize);
+        return inputs;
+    case TInputFault::None:
+    case TInputFault::ArInBeyondSingle:
+    case TInputFault::GridStepBeyondSingle:
+    case TInputFault::ArInNotFinite:
+    case TInputFault::ArInZero:
+    case TInputFault::FiguresNotFinite:
+    case TInputFault::LayerDepthBeyondSingle:
+    case TInputFault::LayerSpansOneSpacing: break;
+    }
+    return inputs;
+}

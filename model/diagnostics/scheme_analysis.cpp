@@ -7,6 +7,7 @@
 #include "model/inlet_figures.h"
 #include "model/diagnostics/input_faults.h"
 #include "model/mixing_layer.h"
+#include "model/water_density.h"
 #include "model/diagnostics/scheme_amplification.h"
 #include "model/records/tank_results.h"
 #include "platform/checked_math.h"
@@ -282,6 +283,15 @@ TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures)
     return a;
 }
 
+TSchemeAnalysis MeasureFigures(const TSchemeFigures& figures)
+{
+    TSchemeAnalysis a;
+    a.FiguresKnown = true;
+    a.Figures = figures;
+    Measure(a);
+    return a;
+}
+
 TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
 {
     // The run command's own checks and the chart's node heights come before the figures.
@@ -303,6 +313,10 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params)
     if (params.TimeDivisions < 0)
         return Faulting(TSchemeVerdict::BadInput, TInputFault::NegativeTimeDivisions, params, TRemedy::SomeTimeDivisions);
 
-    return AnalyseFigures({params.InletType, params.TankDivisions, params.TimeDivisions, figures.Ar_in,
-                           figures.K, figures.DepthRatio});
+    TSchemeAnalysis a = AnalyseFigures({params.InletType, params.TankDivisions, params.TimeDivisions, figures.Ar_in,
+                                        figures.K, figures.DepthRatio});
+    // An Ar_in of 0 between waters of different density is the velocity's doing, not the temperatures'.
+    if (a.Fault == TInputFault::ArInZero && WaterDensity(params.InitialTemp) != WaterDensity(params.InletTemp))
+        a.Fault = TInputFault::ArInLostToVelocity;
+    return a;
 }

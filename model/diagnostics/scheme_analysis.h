@@ -86,3 +86,8 @@ TSchemeAnalysis AnalyseScheme(const TTankParameters& params);
 
 // The same for figures given directly (1 <= TankDivisions <= 1000, TimeDivisions >= 1).
 TSchemeAnalysis AnalyseFigures(const TSchemeFigures& figures);
+
+// Only the numbers of AnalyseFigures (dt, dz, Co, d, Pe, growth, the layer's course), without a
+// verdict or a remedy: cheap enough to search grids with. Expects figures that AnalyseFigures
+// would not call bad input; throws the EMathError of a layer deeper than the single range.
+TSchemeAnalysis MeasureFigures(const TSchemeFigures& figures);

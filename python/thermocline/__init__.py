@@ -374,12 +374,13 @@ def _variations(vary: Mapping[str, Any]) -> List[Tuple[str, str]]:
     return varied
 
 
-def _sweep_case_row(case_number: int, texts: Sequence[str]) -> str:
+def _sweep_case_row(case_number: int, texts: Sequence[str], auto_grid: bool = False) -> str:
     """One case of a sweep, run wherever an executor runs it: its row of the table."""
-    return _engine.sweep_row(case_number, list(texts))
+    return _engine.sweep_row(case_number, list(texts), auto_grid)
 
 
-def sweep_csv(case: Case, vary: Mapping[str, Any], executor: Any = None, workers: Optional[int] = None) -> str:
+def sweep_csv(case: Case, vary: Mapping[str, Any], executor: Any = None, workers: Optional[int] = None,
+              auto_grid: bool = False) -> str:
     """The study's table as ``thermocline sweep`` writes it, byte for byte: one row per
     combination of the varied inputs (full factorial, at most three inputs, the last one varying
     fastest), comma-separated with CR LF.
@@ -387,22 +388,25 @@ def sweep_csv(case: Case, vary: Mapping[str, Any], executor: Any = None, workers
     ``executor``: any ``concurrent.futures.Executor`` (a process pool, a Dask
     ``Client.get_executor()``); each case goes to it as a plain description and the rows come back
     in case order. Without one the cases run on ``workers`` threads (every core by default).
+
+    ``auto_grid``: each case runs on the grid ``thermocline --check`` recommends for it, as
+    ``thermocline sweep --auto-grid`` runs it; a last column ``grid`` says which grid it ran on.
     """
     varied = _variations(vary)
     if executor is None:
-        return _engine.sweep_table(case._inputs, varied, workers or 0)
+        return _engine.sweep_table(case._inputs, varied, workers or 0, auto_grid)
     cases = _engine.sweep_cases(case._inputs, varied)
-    futures = [executor.submit(_sweep_case_row, number, tuple(texts)) for number, texts in cases]
+    futures = [executor.submit(_sweep_case_row, number, tuple(texts), auto_grid) for number, texts in cases]
     try:
         rows = [future.result() for future in futures]
     except BaseException:
         for future in futures:
             future.cancel()
         raise
-    return _engine.sweep_header() + "".join(rows)
+    return _engine.sweep_header(auto_grid) + "".join(rows)
 
 
-_SWEEP_TEXT_COLUMNS = frozenset({"inlet_type", "status", "message", "verdict", "finding", "judgement"})
+_SWEEP_TEXT_COLUMNS = frozenset({"inlet_type", "status", "message", "verdict", "finding", "judgement", "grid"})
 
 
 def _column(values: List[str], text: bool) -> np.ndarray:
@@ -424,16 +428,17 @@ def table_columns(table: str) -> Dict[str, np.ndarray]:
     return {name: _column([row[k] for row in body], name in _SWEEP_TEXT_COLUMNS) for k, name in enumerate(header)}
 
 
-def sweep(case: Case, vary: Mapping[str, Any], executor: Any = None, workers: Optional[int] = None) -> Any:
+def sweep(case: Case, vary: Mapping[str, Any], executor: Any = None, workers: Optional[int] = None,
+          auto_grid: bool = False) -> Any:
     """A design study: the case run for every combination of the varied inputs.
 
     ``vary={"flow_rate_m3_per_h": [1.5, 2.0], "tank_divisions": "50:200:50"}`` (up to three
     inputs). Returns a pandas DataFrame when pandas is installed, otherwise a dict of numpy arrays;
     either way the rows and columns of ``thermocline sweep``'s CSV (see ``sweep_csv``, which also
-    explains ``executor`` and ``workers``). Refused and faulting cases are rows with their status
-    and message, not exceptions.
+    explains ``executor``, ``workers`` and ``auto_grid``). Refused and faulting cases are rows with
+    their status and message, not exceptions.
     """
-    table = sweep_csv(case, vary, executor=executor, workers=workers)
+    table = sweep_csv(case, vary, executor=executor, workers=workers, auto_grid=auto_grid)
     columns = table_columns(table)
     try:
         import pandas

@@ -110,6 +110,29 @@ TEST(FitCommand, ReportAndResidualsAreTheGoldenOnes)
     EXPECT_EQ(run.ErrBytes, "");
 }
 
+// --auto-grid fits on a grid that resolves the typed 0.0005 m²/h (625 tank divisions) and stays
+// stable beyond it, so that the measured 0.0006 lies inside the range searched; --write still
+// changes only the diffusivity of ts.dat, never its grid. Without the flag no grid line is printed.
+TEST(FitCommand, AutoGridFitsOnTheRecommendedGridAndWritesOnlyTheDiffusivity)
+{
+    TTestFolder folder;
+    folder.Write("ts.dat", kCoarseExample);
+    folder.Write("charging_test.csv", ExampleMeasurement());
+    const TProgramRun run = RunProgram(folder.Path(), {"fit", "charging_test.csv", "--auto-grid", "--no-finer-grid", "--write"});
+    ASSERT_EQ(run.ExitCode, 0) << run.ErrBytes;
+    EXPECT_EQ(Value(run.Out, "grid"), "recommended");
+    EXPECT_EQ(Value(run.Out, "tank_divisions"), "625");
+    EXPECT_EQ(Value(run.Out, "edge"), "inside");
+    const double fitted = std::stod(Value(run.Out, "diffusivity_m2_per_h"));
+    EXPECT_GT(fitted, 0.00055);
+    EXPECT_LT(fitted, 0.00065);
+    const std::string written = folder.Read("ts.dat");
+    EXPECT_EQ(written.substr(0, written.find("\r\n")), "0 100 1000") << written;
+
+    const TProgramRun plain = RunProgram(folder.Path(), {"fit", "charging_test.csv", "--no-finer-grid"});
+    for (const std::string& line : plain.Out) EXPECT_NE(line.rfind("grid: ", 0), 0u) << line;
+}
+
 TEST(FitCommand, BaseFolderNamesTheCase)
 {
     TTestFolder here, tank;

@@ -1,6 +1,7 @@
 // The window's fit dialog on Qt's offscreen platform: a charge measured from the model itself is
 // fitted in the background, the figures and the plot shown, the diffusivity offered for the edit;
 // 中止 stops a long fit; an unusable file is named with its line and column.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -86,6 +87,29 @@ TEST_F(FitDialogTest, FitsInTheBackgroundAndOffersTheDiffusivity)
     QTest::mouseClick(dialog.UseButton(), Qt::LeftButton);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.front().front().toString(), QStringLiteral("0.0030"));
+}
+
+// Checking the box fits again on the recommended grid; the figures name the grid it ran on. A fit
+// stopped by the restart shows nothing of its own.
+TEST_F(FitDialogTest, RecommendedGridBoxFitsAgainOnThatGrid)
+{
+    const TTankParameters truth = ExampleTank(0, 100, 1000, 0.003f);
+    TTankParameters typed = truth;
+    typed.Diffusivity = 0.002f;
+    const QString file = Prepare(typed, CsvOf(MeasureCharge(truth, TSyntheticCharge{})));
+    TFitDialog dialog(file, folder_.path());
+    QSignalSpy ended(&dialog, &TFitDialog::FitEnded);
+    dialog.show();
+    dialog.AutoGridBox()->setChecked(true);  // while the first fit runs
+    ASSERT_TRUE(ended.wait(kFitWaitMs));
+    EXPECT_EQ(ended.count(), 1) << "the fit stopped by the restart ends silently";
+    const QString figures = dialog.Figures()->toPlainText();
+    // The panel's lines as the user's language names them (the keys themselves in English).
+    const auto line = [](const char* key, const char* value) {
+        return QCoreApplication::translate("FitPanel", key) + QStringLiteral(": ") + QCoreApplication::translate("FitPanel", value);
+    };
+    EXPECT_TRUE(figures.contains(line("grid", "recommended"))) << figures.toStdString();
+    EXPECT_FALSE(figures.contains(line("tank_divisions", "100") + QLatin1Char('\n'))) << figures.toStdString();
 }
 
 // A still tank fits to a diffusivity that the edit's four decimals would make 0: a run without

@@ -162,8 +162,8 @@ TEST_F(MainWindowTest, RunMenuOffersTheFitToAMeasurement)
     for (QAction* item : window.menuBar()->actions()[1]->menu()->actions())
         if (!item->isSeparator()) items << item->text();
     EXPECT_EQ(items.join(' ').toStdString(),
-              InUiLanguage("&Run &Abort Parameter study… &Match a measurement… Operating cycle…",
-                           "実行(&R) 中止(&A) パラメータスタディ… 実測に合わせる(&M)… 運転サイクル…"));
+              InUiLanguage("&Run &Abort Use recommended &grid Parameter study… &Match a measurement… Operating cycle…",
+                           "実行(&R) 中止(&A) 推奨の格子にする(&G) パラメータスタディ… 実測に合わせる(&M)… 運転サイクル…"));
 }
 
 // Every control stands where the form alone puts it, but labels too narrow for the stand-in face,

@@ -2,6 +2,7 @@
 // sweep command's, stopping, refusals beside their field, a row back into the edits.
 #include <ostream>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -149,6 +150,27 @@ TEST_F(StudyWindowTest, TwoByThreeStudyWritesTheSweepCommandsTable)
     EXPECT_EQ(window.Form().Edit1->Text(), "200");
     EXPECT_EQ(window.Form().Edit9->Text(), "0.050");
     EXPECT_TRUE(reports_.empty());
+}
+
+// With its box checked the study runs each case on the grid recommended for it, as
+// `thermocline sweep --auto-grid` does: the saved table equals the command's, grid column included.
+TEST_F(StudyWindowTest, AutoGridStudyWritesTheSweepCommandsTable)
+{
+    TStudyDialog& study = OpenStudy("0 1000 6000\r\n15.000000 45.000000 25.000000 2.000000\r\n"
+                                    "20.000000 2.500000 0.100000 1.000000\r\n0.000500\r\n");
+    study.Vary(0, TInputField::Diffusivity, QStringLiteral("0.0005,0.001"));
+    study.AutoGridBox()->setChecked(true);
+    QSignalSpy ended(&study, &TStudyDialog::studyEnded);
+    ASSERT_TRUE(RunToEnd(study, ended));
+    ASSERT_TRUE(study.SaveCsv(QString::fromStdString((folder_.Path() / "window.csv").string())));
+    const TProgramRun sweep =
+        RunProgram(folder_.Path(), {"sweep", "--vary", "Diffusivity=0.0005,0.001", "--auto-grid", "-o", "command.csv"});
+    ASSERT_EQ(sweep.ExitCode, 0);
+    EXPECT_EQ(folder_.Read("window.csv"), folder_.Read("command.csv"));
+    const auto rows = Table(folder_.Read("window.csv"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].back(), "recommended");
+    EXPECT_EQ(study.Model()->columnCount(), int(rows[0].size()));
 }
 
 // Stopped once its first row has arrived, the study ends after its running cases: the rows before

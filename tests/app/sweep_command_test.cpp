@@ -193,6 +193,54 @@ TEST(SweepCommand, ShardsMergedEqualTheWholeStudy)
     EXPECT_FALSE(folder.Has("part.csv"));
 }
 
+// The example tank with D 0.001 m²/h overflows on the typed 1000 × 6000; with --auto-grid every case
+// runs on its recommended grid, completes, and says so in its last column; the typed-grid row of
+// the same case equals a batch run on the grid the auto-grid row names. Shards merge as before.
+TEST(SweepCommand, AutoGridRowsCompleteWhereTheTypedGridOverflows)
+{
+    TTestFolder folder;
+    const std::string exampleTsDat =
+        "0 1000 6000\r\n15.000000 45.000000 25.000000 2.000000\r\n20.000000 2.500000 0.100000 1.000000\r\n0.000500\r\n";
+    folder.Write("ts.dat", exampleTsDat);
+    const QStringList study = {"sweep", "--vary", "Diffusivity=0.0005,0.001,0.002"};
+    ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "-o" << "typed.csv").ExitCode, 0);
+    ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "--auto-grid" << "-o" << "auto.csv").ExitCode, 0);
+    const auto typed = Table(folder.Read("typed.csv"));
+    const auto automatic = Table(folder.Read("auto.csv"));
+    ASSERT_EQ(automatic.size(), 4u);
+    EXPECT_EQ(automatic.front().back(), "grid");
+    EXPECT_EQ(Cell(typed, 2, "status"), "error") << "0.001 overflows on the typed grid";
+    for (std::size_t row = 1; row < automatic.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cell(automatic, row, "status"), "ok");
+        EXPECT_EQ(Cell(automatic, row, "grid"), "recommended");
+        EXPECT_EQ(Cell(automatic, row, "verdict"), "fine");
+        EXPECT_NE(Cell(automatic, row, "tank_divisions"), "1000");
+    }
+    EXPECT_EQ(Cell(automatic, 2, "tank_divisions"), "313");
+
+    // The row is the run of its own grid: a batch run on it gives the same figures.
+    TTestFolder batch;
+    batch.Write("ts.dat", "0 313 " + Cell(automatic, 2, "time_divisions") +
+                              "\r\n15.000000 45.000000 25.000000 2.000000\r\n20.000000 2.500000 0.100000 1.000000\r\n0.001000\r\n");
+    ASSERT_EQ(RunProgram(batch.Path(), {"--batch", "--csv", "run.csv"}).ExitCode, 0);
+    const auto single = Table(batch.Read("run_figures.csv"));
+    for (const char* figure : {"Ar_in", "K", "Qs", "Eta1", "Eta2", "limit_step"})
+        EXPECT_EQ(Cell(automatic, 2, figure), Cell(single, 1, figure)) << figure;
+
+    QStringList merge = {"sweep", "--merge"};
+    for (int k = 1; k <= 2; ++k) {
+        const QString shard = QStringLiteral("auto%1.csv").arg(k);
+        ASSERT_EQ(RunProgram(folder.Path(), QStringList(study) << "--auto-grid" << "--shard" << QStringLiteral("%1/2").arg(k)
+                                                               << "-o" << shard)
+                      .ExitCode,
+                  0);
+        merge << shard;
+    }
+    ASSERT_EQ(RunProgram(folder.Path(), QStringList(merge) << "-o" << "merged.csv").ExitCode, 0);
+    EXPECT_EQ(folder.Read("merged.csv"), folder.Read("auto.csv"));
+}
+
 // A pseudo-terminal for the program's stderr: on a terminal the sweep draws its progress bar, so
 // the test sees when the first case is done.
 class TPseudoTerminal {

@@ -116,6 +116,29 @@ TEST(SweepPlot, MarkersFollowTheVerdicts)
     }
 }
 
+// The refused case (FlowRate 4, InletSize 0.05) is a mark on the x axis at its value in every
+// chart, named in the legend; the lines keep only the cases with figures.
+TEST(SweepPlot, CasesWithoutFiguresAreMarkedOnTheAxis)
+{
+    const TSweepPlot plot = TwoSeriesPlot(false);
+    ASSERT_EQ(plot.Failures.size(), 1u);
+    for (int figure = 0; figure < kSweepFigureCount; ++figure) {
+        QGraphicsScene scene;
+        QChart* chart = LaidOut(scene, plot, figure);
+        const QScatterSeries* failed = nullptr;
+        for (QAbstractSeries* series : chart->series())
+            if (series->name() == QStringLiteral("failed: no figures")) failed = qobject_cast<QScatterSeries*>(series);
+        ASSERT_NE(failed, nullptr);
+        ASSERT_EQ(failed->count(), 1);
+        EXPECT_EQ(failed->at(0).x(), 4);
+        const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        EXPECT_EQ(failed->at(0).y(), y->min());
+        EXPECT_TRUE(InLegend(*chart, QStringLiteral("failed: no figures")));
+    }
+    QGraphicsScene scene;
+    EXPECT_FALSE(InLegend(*LaidOut(scene, TwoSeriesPlot(false), 0), QString()));
+}
+
 TEST(SweepPlot, NoDoubtNoLegendKey)
 {
     QGraphicsScene scene;

@@ -34,6 +34,21 @@ def test_ranges_and_names_are_those_of_the_command(reference_case, program):
     assert thermocline.sweep_csv(reference_case, vary).encode() == expected
 
 
+def test_auto_grid_is_the_commands_auto_grid_on_threads_and_through_an_executor(reference_case, program):
+    vary = {"diffusivity_m2_per_h": [0.0004, 0.01]}
+    expected = run_program(program, "sweep", "--base", GOLDEN / "pipe_reference",
+                           "--vary", "diffusivity_m2_per_h=0.0004,0.01", "--auto-grid")
+    assert thermocline.sweep_csv(reference_case, vary, auto_grid=True).encode() == expected
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        assert thermocline.sweep_csv(reference_case, vary, executor=pool, auto_grid=True).encode() == expected
+    # At 0.0004 m²/h no grid within 1000 tank divisions resolves the fronts (Pe 2 needs 2000): that
+    # case keeps its typed grid and says so.
+    frame = thermocline.sweep(reference_case, vary, auto_grid=True)
+    assert list(frame["grid"]) == ["typed", "recommended"]
+    assert list(frame["status"]) == ["ok", "ok"]
+    assert list(frame["tank_divisions"]) == [100, 80]  # 40² / (2 · K 10)
+
+
 def test_the_frame_holds_the_table_as_pandas_reads_it(reference_case):
     frame = thermocline.sweep(reference_case, GOLDEN_VARY)
     expected = pandas.read_csv(GOLDEN / "sweep" / "sweep.csv", float_precision="round_trip")
