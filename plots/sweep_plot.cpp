@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
@@ -129,6 +130,20 @@ std::vector<TSweepSeriesKey> SweepSeriesKeys(const TSweepPlot& plot)
     return keys;
 }
 
+namespace {
+
+// A legend under the chart lays its names out in one row and cuts what does not fit; a column at
+// the right holds each name whole.
+bool SweepLegendFitsUnder(const QFont& font, const QStringList& names)
+{
+    const QFontMetricsF metrics(font);
+    double row = 0;
+    for (const QString& name : names) row += metrics.horizontalAdvance(name) + 3 * metrics.height();
+    return row <= kChartWidth - 2 * metrics.height();
+}
+
+}  // namespace
+
 QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
 {
     const TFigure& figure = kFigures[figureIndex];
@@ -207,7 +222,12 @@ QChart* SweepFigureChart(const TSweepPlot& plot, int figureIndex)
         for (const TSweepPlotFailure& failure : plot.Failures) failed->append(failure.X, y->min());
         add(failed);
     }
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The names the legend lists: the lines' (up to the most a legend holds) and the keys'.
+    QStringList legendNames;
+    for (QAbstractSeries* series : chart->series())
+        if (!series->name().isEmpty() && (series->type() != QAbstractSeries::SeriesTypeLine || order.size() <= kLegendSeriesMax))
+            legendNames << series->name();
+    chart->legend()->setAlignment(SweepLegendFitsUnder(chart->legend()->font(), legendNames) ? Qt::AlignBottom : Qt::AlignRight);
     return chart;
 }
 

@@ -58,7 +58,8 @@ std::vector<TSweepSeriesKey> SweepSeriesKeys(const TSweepPlot& plot);
 
 constexpr int kSweepFigureCount = 3;
 
-// One of the three charts (Eta1, Eta2, Qs), for a scene of the caller's, who owns it.
+// One of the three charts (Eta1, Eta2, Qs), for a scene of the caller's, who owns it. Its legend
+// lies under it where the names fit in a row, and in a column at its right where they would be cut.
 QChart* SweepFigureChart(const TSweepPlot& plot, int figure);
 
 // The three charts side by side, as the files hold them.

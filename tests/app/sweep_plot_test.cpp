@@ -205,3 +205,26 @@ TEST(SweepPlot, ManySeriesKeepDistinctColoursAndWholeNames)
         EXPECT_TRUE(tip.contains(keys[k].Colour.name()));
     }
 }
+
+// A legend under a chart cuts the names that do not fit its one row: a few short names stay under
+// it, and five (three diameters, the doubted and the failed cases) go to a column at its right.
+TEST(SweepPlot, LegendMovesBesideTheChartRatherThanCutNames)
+{
+    const auto plotOf = [](const char* diameters, bool withTrouble) {
+        const TCaseGrid grid({}, {ParseVariation("FlowRate=1:4:1"), ParseVariation(diameters)});
+        TSweepPlot plot = SweepPlotFor(grid);
+        for (std::int64_t caseNumber = 1; caseNumber <= grid.CaseCount(); ++caseNumber) {
+            TSweepRow row;
+            row.CaseNumber = caseNumber;
+            row.LimitPassed = true;
+            row.Eta1 = row.Eta2 = row.Qs = 0.9f;
+            if (withTrouble && caseNumber == 1) row.Status = TCaseStatus::Error;
+            if (withTrouble && caseNumber == 2) row.Verdict = TSeverity::Caution;
+            AddSweepRow(plot, grid, row);
+        }
+        return plot;
+    };
+    QGraphicsScene scene;
+    EXPECT_EQ(LaidOut(scene, plotOf("InletSize=0.05,0.1", false), 0)->legend()->alignment(), Qt::AlignBottom);
+    EXPECT_EQ(LaidOut(scene, plotOf("InletSize=0.05,0.1,0.15", true), 0)->legend()->alignment(), Qt::AlignRight);
+}
