@@ -345,7 +345,8 @@ void TMainWindow::showRunEnd()
     chartShowsHeldRun_ = showsFinished;
     enableExports(showsFinished);
     showEngineering();
-    progressLabel_->setText(progressLabel_->text() + (progressLabel_->text().isEmpty() ? "" : "  ") + RunEndWord(run));
+    // The end word first: beside the run's heat the line may be cut, and the steps matter least.
+    progressLabel_->setText(RunEndWord(run) + (progressLabel_->text().isEmpty() ? "" : "  ") + progressLabel_->text());
     if (run && run->End == TRunEnd::Error) explainError(*run, RunEndWord(run));
     if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -6,6 +6,7 @@
 
 #include "files/atomic_text_file.h"
 #include "files/printf_text.h"
+#include "model/engineering_figures.h"
 #include "model/records/input_fields.h"
 
 namespace {
@@ -96,6 +97,13 @@ std::string FiguresCsv(const TFinishedRun& run)
                                RoundTripText(r.LimitTheta), ifPassed(r.Qs), ifPassed(r.Eta1), RoundTripText(r.Eta2),
                                passed ? std::to_string(run.Tally.LimitStep) : "",
                                passed ? RoundTripText(LimitHours(p, run.Tally.LimitStep)) : ""});
+    // The same figures as heat, and the ρ and c the heat rests on (model/engineering_figures.h).
+    const TEngineeringFigures e = EngineeringFigures(run);
+    names.insert(names.end(), {"Qs_kWh", "Eta1_kWh", "Eta2_kWh", "full_charge_kWh", "density_kg_per_m3",
+                               "specific_heat_J_per_kgK"});
+    cells.insert(cells.end(), {passed ? RoundTripText(e.HeatInToLimitKWh) : "", passed ? RoundTripText(e.StoredAtLimitKWh) : "",
+                               RoundTripText(e.StoredAtEndKWh), RoundTripText(e.FullChargeKWh), RoundTripText(e.DensityKgPerM3),
+                               RoundTripText(e.SpecificHeatJPerKgK)});
     return Row(names) + Row(cells);
 }
 

@@ -2,7 +2,8 @@
 // (comma-separated, CR LF, one header row, UTF-8, '.' as decimal point whatever the locale):
 //  - the profiles: one row per stored entry, its height in metres and its temperature in °C at
 //    each snapshot and at the limit, empty where this run stored no such profile;
-//  - the figures: one row with the run's inputs and figures.
+//  - the figures: one row with the run's inputs and figures, the figures also as heat in kWh with
+//    the density and specific heat they rest on.
 // Numbers are the shortest texts that read back to the same value.
 #pragma once
 

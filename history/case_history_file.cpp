@@ -12,7 +12,8 @@
 namespace {
 
 constexpr std::string_view kHistoryFormatLine = "thermocline run history 1";
-// Far beyond any history a person keeps (a thousand runs of the finest grid are about 70 MB);
+// Far beyond any history a person keeps (a thousand runs of the finest grid, their outlets
+// included, are about 150 MB);
 // a larger file is no history of ours, and is not read into memory.
 constexpr std::uintmax_t kLargestHistoryFile = 256u << 20;
 
@@ -69,6 +70,13 @@ std::string EntryText(const THistoryEntry& entry)
     for (const TStoredProfile& snapshot : r.Snapshots) AddValues(text, "snapshot", snapshot.data(), entries);
     AddValues(text, "limit", r.LimitProfile.data(), entries);
     AddValues(text, "heights", r.NodeHeights.data(), entries);
+    // The outlet as the run recorded it: its time divisions, then step and θ of every sample.
+    if (!entry.Run.Outlet.Samples.empty()) {
+        text += "outlet " + NumberText(entry.Run.Outlet.TimeDivisions);
+        for (const TOutletSample& sample : entry.Run.Outlet.Samples)
+            text += ' ' + NumberText(sample.Step) + ' ' + NumberText(sample.Theta);
+        text += "\r\n";
+    }
     return text + "end\r\n";
 }
 
@@ -157,6 +165,25 @@ bool ReadParameters(std::string_view value, TTankParameters& p)
     return true;
 }
 
+// The time divisions, then pairs of a step (from 0, rising) and its θ.
+bool ReadOutlet(std::string_view value, TOutletSeries& outlet)
+{
+    const std::vector<std::string_view> tokens = Tokens(value);
+    if (tokens.size() < 3 || tokens.size() % 2 == 0) return false;
+    const std::optional<std::int32_t> timeDivisions = NumberIn<std::int32_t>(tokens[0]);
+    if (!timeDivisions) return false;
+    TOutletSeries read;
+    read.TimeDivisions = *timeDivisions;
+    for (std::size_t i = 1; i < tokens.size(); i += 2) {
+        const std::optional<std::int32_t> step = NumberIn<std::int32_t>(tokens[i]);
+        const std::optional<float> theta = NumberIn<float>(tokens[i + 1]);
+        if (!step || !theta || *step < 0 || (!read.Samples.empty() && *step <= read.Samples.back().Step)) return false;
+        read.Samples.push_back({*step, *theta});
+    }
+    outlet = std::move(read);
+    return true;
+}
+
 struct TEntryReading {
     std::optional<THistoryEntry> Entry;
     std::string Problem;
@@ -224,6 +251,9 @@ TEntryReading ReadEntry(THistoryLines& lines, const std::string& caseFolder)
             std::copy(values->begin(), values->end(), target);
             limitRead = limitRead || key == "limit";
             heightsRead = heightsRead || key == "heights";
+        } else if (key == "outlet") {
+            // Optional: a run kept before the outlet was recorded has none.
+            if (!ReadOutlet(lines.Value(), entry.Run.Outlet)) return Problem(lines, "the outlet is not steps and values in step order");
         } else {
             return Problem(lines, "'" + std::string(key.substr(0, 40)) + "' is no part of a run");
         }

@@ -8,8 +8,23 @@
 #include "files/run_csv.h"
 #include "model/diagnostics/run_judgement.h"
 #include "model/diagnostics/scheme_analysis.h"
+#include "model/engineering_figures.h"
 
 namespace {
+
+// The figures of a completed case as heat, with the ρ and c they rest on; empty for a case that
+// stopped (and for the limit's heat where the outlet never passed it).
+std::string HeatCells(const TCaseResult& result)
+{
+    if (result.Status != TCaseStatus::Ok) return ",,,,,,";
+    const TEngineeringFigures e = EngineeringFigures(TFinishedRun{result.Parameters, result.Results, result.Tally, {}});
+    std::string cells;
+    cells += "," + (e.LimitPassed ? RoundTripText(e.HeatInToLimitKWh) : std::string());
+    cells += "," + (e.LimitPassed ? RoundTripText(e.StoredAtLimitKWh) : std::string());
+    for (double value : {e.StoredAtEndKWh, e.FullChargeKWh, e.DensityKgPerM3, e.SpecificHeatJPerKgK})
+        cells += "," + RoundTripText(value);
+    return cells;
+}
 
 // Empty for an input the case's run never stored: a refusal reads no more than the tank divisions,
 // an error ends the reading at its field, and a pipe run never reads the weir width.
@@ -68,7 +83,8 @@ std::string SweepCsvHeader(bool autoGrid)
 {
     std::string header = "case";
     for (TInputField field : kInputFields) header += "," + std::string(InputFieldName(field));
-    return header + ",Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h,status,message"
+    return header + ",Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h"
+                    ",Qs_kWh,Eta1_kWh,Eta2_kWh,full_charge_kWh,density_kg_per_m3,specific_heat_J_per_kgK,status,message"
                     ",verdict,finding,courant,diffusion_number,cell_peclet,growth_decades"
                     ",judgement,theta_min,theta_max" +
            std::string(autoGrid ? ",grid" : "") + "\r\n";
@@ -89,6 +105,7 @@ std::string SweepCsvRow(std::int64_t caseNumber, const TCaseResult& result, TFin
     row += "," + (completed ? RoundTripText(r.Eta2) : std::string());
     row += "," + (passed ? std::to_string(result.Tally.LimitStep) : std::string());
     row += "," + (passed ? RoundTripText(LimitHours(result.Parameters, result.Tally.LimitStep)) : std::string());
+    row += HeatCells(result);
     row += "," + StatusName(result.Status) + "," + CsvField(result.Message);
     row += DiagnosticCells(result, finding);
     if (result.AutoGrid) row += result.Grid == TGridUsed::Recommended ? ",recommended" : ",typed";

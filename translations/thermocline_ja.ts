@@ -589,13 +589,13 @@
     <name>Engineering</name>
     <message>
         <location filename="../wording/engineering_wording.cpp" line="14"/>
-        <source>limit not reached, %1 kWh stored</source>
-        <translation>限界に達せず、蓄熱 %1 kWh</translation>
+        <source>%1 kWh stored, limit not reached</source>
+        <translation>蓄熱 %1 kWh・限界未達</translation>
     </message>
     <message>
         <location filename="../wording/engineering_wording.cpp" line="15"/>
-        <source>%1 kWh in, %2 h to the limit</source>
-        <translation>限界まで投入 %1 kWh、%2 時間</translation>
+        <source>%1 kWh in, %2 h</source>
+        <translation>%1 kWh・%2 h</translation>
     </message>
     <message>
         <location filename="../wording/engineering_wording.cpp" line="22"/>

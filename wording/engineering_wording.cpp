@@ -11,8 +11,8 @@ QString Fixed(double value, int decimals) { return QString::number(value, 'f', d
 QString EngineeringBrief(const TEngineeringFigures& e)
 {
     if (!e.LimitPassed)
-        return QCoreApplication::translate("Engineering", "limit not reached, %1 kWh stored").arg(Fixed(e.StoredAtEndKWh, 1));
-    return QCoreApplication::translate("Engineering", "%1 kWh in, %2 h to the limit")
+        return QCoreApplication::translate("Engineering", "%1 kWh stored, limit not reached").arg(Fixed(e.StoredAtEndKWh, 1));
+    return QCoreApplication::translate("Engineering", "%1 kWh in, %2 h")
         .arg(Fixed(e.HeatInToLimitKWh, 1), Fixed(e.LimitHours, 2));
 }
 

@@ -6,7 +6,7 @@
 
 #include "model/engineering_figures.h"
 
-// The status bar's few words: "323.5 kWh in, 2.66 h to the limit".
+// The status bar's few words, the rest in its tooltip: "323.5 kWh in, 2.66 h" (until the limit).
 QString EngineeringBrief(const TEngineeringFigures& figures);
 // "Until the limit: 323.5 kWh in, 2.66 h; stored 318.0 kWh then, 323.1 kWh at t*=1.0"
 QString EngineeringLine(const TEngineeringFigures& figures);

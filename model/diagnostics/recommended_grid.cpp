@@ -14,7 +14,7 @@ constexpr std::int64_t kMostTimeDivisions = std::numeric_limits<std::int32_t>::m
 // Past the first quiet count, how many more are tried for one whose layer does not fault.
 constexpr std::int32_t kLayerRetries = 64;
 
-TSchemeFigures OnGrid(TSchemeFigures figures, std::int32_t tankDivisions, std::int32_t timeDivisions)
+TSchemeFigures FiguresOnGrid(TSchemeFigures figures, std::int32_t tankDivisions, std::int32_t timeDivisions)
 {
     figures.TankDivisions = tankDivisions;
     figures.TimeDivisions = timeDivisions;
@@ -24,7 +24,7 @@ TSchemeFigures OnGrid(TSchemeFigures figures, std::int32_t tankDivisions, std::i
 bool QuietAt(const TSchemeFigures& figures, std::int64_t timeDivisions)
 {
     try {
-        return MeasureFigures(OnGrid(figures, figures.TankDivisions, std::int32_t(timeDivisions))).GrowthDecades <=
+        return MeasureFigures(FiguresOnGrid(figures, figures.TankDivisions, std::int32_t(timeDivisions))).GrowthDecades <=
                kQuietGrowthDecades;
     } catch (const EMathError&) {
         return false;
@@ -53,7 +53,7 @@ std::int32_t FewestQuietTimeDivisions(const TSchemeFigures& figures)
 bool FineAt(const TSchemeFigures& figures, std::int32_t tankDivisions, std::int64_t timeDivisions)
 {
     if (timeDivisions > kMostTimeDivisions) return false;
-    const TSchemeFigures onGrid = OnGrid(figures, tankDivisions, std::int32_t(timeDivisions));
+    const TSchemeFigures onGrid = FiguresOnGrid(figures, tankDivisions, std::int32_t(timeDivisions));
     try {
         const TSchemeAnalysis numbers = MeasureFigures(onGrid);
         if (numbers.FaultStep != 0 || numbers.UpdatingSteps == 0 || numbers.CellPeclet > kPecletLimit ||
@@ -70,7 +70,7 @@ bool StableAt(const TSchemeFigures& figures, std::int32_t tankDivisions, std::in
 {
     if (timeDivisions > kMostTimeDivisions) return false;
     try {
-        const TSchemeAnalysis numbers = MeasureFigures(OnGrid(figures, tankDivisions, std::int32_t(timeDivisions)));
+        const TSchemeAnalysis numbers = MeasureFigures(FiguresOnGrid(figures, tankDivisions, std::int32_t(timeDivisions)));
         return numbers.FaultStep == 0 && numbers.UpdatingSteps > 0 && numbers.GrowthDecades <= kQuietGrowthDecades;
     } catch (const EMathError&) {
         return false;
@@ -79,7 +79,7 @@ bool StableAt(const TSchemeFigures& figures, std::int32_t tankDivisions, std::in
 
 double PecletAt(const TSchemeFigures& figures, std::int32_t tankDivisions)
 {
-    return MeasureFigures(OnGrid(figures, tankDivisions, 1)).CellPeclet;
+    return MeasureFigures(FiguresOnGrid(figures, tankDivisions, 1)).CellPeclet;
 }
 
 }  // namespace
@@ -147,9 +147,9 @@ TGridRecommendation RecommendGrid(const TTankParameters& params, float stableUpT
 
     for (std::int32_t nx = resolving; nx <= kMaxTankDivisions; ++nx) {
         const std::int32_t quiet =
-            std::max(FewestQuietTimeDivisions(OnGrid(figures, nx, 1)), FewestQuietTimeDivisions(OnGrid(upper, nx, 1)));
-        if (quiet == 0 || FewestQuietTimeDivisions(OnGrid(figures, nx, 1)) == 0 ||
-            FewestQuietTimeDivisions(OnGrid(upper, nx, 1)) == 0)
+            std::max(FewestQuietTimeDivisions(FiguresOnGrid(figures, nx, 1)), FewestQuietTimeDivisions(FiguresOnGrid(upper, nx, 1)));
+        if (quiet == 0 || FewestQuietTimeDivisions(FiguresOnGrid(figures, nx, 1)) == 0 ||
+            FewestQuietTimeDivisions(FiguresOnGrid(upper, nx, 1)) == 0)
             continue;
         for (std::int64_t nt = quiet; nt <= std::int64_t(quiet) + kLayerRetries; ++nt)
             if (FineAt(figures, nx, nt) && (stableUpTo <= 0 || StableAt(upper, nx, nt))) {

@@ -114,3 +114,23 @@ TEST_F(EngineeringWindowTest, AFailedRunClearsTheFigures)
     EXPECT_EQ(window.Outlet()->Chart()->OutletSeries(), nullptr);
     EXPECT_FALSE(window.OutletCsvAction()->isEnabled());
 }
+
+// The outlet stays with the case: opened again, the case shows its last run's outlet and heat, read
+// back from its history.
+TEST_F(EngineeringWindowTest, ReopenedCaseShowsItsOutlet)
+{
+    TMainWindow& window = OpenWindow();
+    TypeAndRun(PipeExample());
+    const std::size_t samples = HeldRun().Outlet.Samples.size();
+    const QString brief = window.EngineeringLabel()->text();
+    ASSERT_GT(samples, 1u);
+
+    window_.reset();
+    TMainWindow& again = OpenWindow();
+    EXPECT_TRUE(again.EngineeringLabel()->text().isEmpty()) << "the form starts as it always did";
+    ASSERT_TRUE(again.OpenCase(QString::fromStdString(folder_.string())));
+    ASSERT_NE(again.Outlet()->Chart()->OutletSeries(), nullptr);
+    EXPECT_EQ(std::size_t(again.Outlet()->Chart()->OutletSeries()->count()), samples);
+    EXPECT_EQ(again.EngineeringLabel()->text(), brief);
+    EXPECT_TRUE(again.OutletCsvAction()->isEnabled());
+}

@@ -234,7 +234,7 @@ TEST_F(WorkbenchTest, ExportsRestWhileTheWindowShowsARunThatDidNotFinish)
     Run();
     EXPECT_TRUE(window.ReportAction()->isEnabled());
     EXPECT_TRUE(window.CsvAction()->isEnabled());
-    EXPECT_TRUE(window.ProgressLabel()->text().endsWith(QCoreApplication::translate("TMainWindow", "Completed")))
+    EXPECT_TRUE(window.ProgressLabel()->text().startsWith(QCoreApplication::translate("TMainWindow", "Completed")))
         << window.ProgressLabel()->text().toStdString();
 
     const std::filesystem::path csv = folder_ / "out" / "run.csv";

@@ -72,21 +72,27 @@ TEST(ProfilesCsv, InletWaterColderPutsTheInletEndAtTheBottomAndShowsTheLimit)
 }
 
 // Qs, Eta1 and the limit are this run's only when it passed the limit; a pipe run has no weir.
+// Heat by hand: ρ at (10 + 30) / 2 = 20 °C is 0.999868 + 6.72307e-5·20 − 8.87995e-6·20² +
+// 8.0389e-8·20³ − 4.78507e-10·20⁴ = 0.9982272 g/cm³; a full charge is 998.2272 × 4186 × 10 m³ ×
+// 20 K / 3.6e6 = 232.1433 kWh, so Eta2 0.75 is 174.1075 kWh, Qs 0.5 is 116.0716, Eta1 0.375 87.0537.
 TEST(FiguresCsv, LeavesOutWhatTheRunDidNotSet)
 {
     const std::string header =
         "inlet_type,tank_divisions,time_divisions,initial_temp_degC,inlet_temp_degC,limit_temp_degC,"
         "flow_rate_m3_per_h,tank_volume_m3,water_depth_m,inlet_size_m,weir_width_m,diffusivity_m2_per_h,"
-        "Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h\r\n";
+        "Ar_in,K,DepthRatio,LimitTheta,Qs,Eta1,Eta2,limit_step,limit_time_h,"
+        "Qs_kWh,Eta1_kWh,Eta2_kWh,full_charge_kWh,density_kg_per_m3,specific_heat_J_per_kgK\r\n";
     TFinishedRun run = FourDivisionRun();
     EXPECT_EQ(FiguresCsv(run), header + "pipe,4,1000,10,30,15,3.6,10,2,0.05,,0.0004,0.014094067,0.40000004,40,"
-                                        "0.25,,,0.75,,\r\n");
+                                        "0.25,,,0.75,,,,,174.10745714604855,232.14327619473138,998.2271790504456,4186\r\n");
 
     // Limit in step 250 of 1000: a quarter of the 10 m³ / 3.6 m³/h it takes to fill the tank.
     run.Parameters.InletType = 1;
     run.Tally.LimitStep = 250;
     EXPECT_EQ(FiguresCsv(run), header + "slot,4,1000,10,30,15,3.6,10,2,0.05,0.5,0.0004,0.014094067,0.40000004,40,"
-                                        "0.25,0.5,0.375,0.75,250,0.6944444444444444\r\n");
+                                        "0.25,0.5,0.375,0.75,250,0.6944444444444444,"
+                                        "116.07163809736569,87.05372857302427,174.10745714604855,232.14327619473138,"
+                                        "998.2271790504456,4186\r\n");
 }
 
 TEST(WriteRunCsv, WritesBothTablesBesideEachOther)

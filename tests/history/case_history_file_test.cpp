@@ -99,6 +99,14 @@ TEST(CaseHistoryText, EveryRunReadsBackBitForBit)
         EXPECT_EQ(0, std::memcmp(is.Run.Results.LimitProfile.data(), was.Run.Results.LimitProfile.data(), entries * sizeof(float)));
         EXPECT_EQ(0, std::memcmp(is.Run.Results.NodeHeights.data(), was.Run.Results.NodeHeights.data(), entries * sizeof(float)));
         EXPECT_EQ(FiguresFileText(is.Run.Results), FiguresFileText(was.Run.Results));
+        // The outlet the run recorded, every sample to the bit.
+        ASSERT_FALSE(was.Run.Outlet.Samples.empty());
+        EXPECT_EQ(is.Run.Outlet.TimeDivisions, was.Run.Outlet.TimeDivisions);
+        ASSERT_EQ(is.Run.Outlet.Samples.size(), was.Run.Outlet.Samples.size());
+        for (std::size_t k = 0; k < was.Run.Outlet.Samples.size(); ++k) {
+            EXPECT_EQ(is.Run.Outlet.Samples[k].Step, was.Run.Outlet.Samples[k].Step);
+            EXPECT_TRUE(SameBits(is.Run.Outlet.Samples[k].Theta, was.Run.Outlet.Samples[k].Theta)) << k;
+        }
         EXPECT_EQ(is.Judgement.Severity, was.Judgement.Severity);
         EXPECT_EQ(is.InputVerdict.Verdict, was.InputVerdict.Verdict);
     }
@@ -153,8 +161,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "more than five snapshots"},
         DamageCase{"MissingEnd", [](std::string t) { return Replaced(t, "end\r\n", ""); }, 0, "'run' is no part of a run"},
         DamageCase{"UnknownLine", [](std::string t) { return Replaced(t, "made-by", "colour"); }, 0, "'colour'"},
-        DamageCase{"Empty", [](std::string) { return std::string(); }, 0, "line 1"}),
+        DamageCase{"Empty", [](std::string) { return std::string(); }, 0, "line 1"},
+        DamageCase{"OutletNotNumbers", [](std::string t) { return Replaced(t, "\r\noutlet ", "\r\noutlet x "); }, 0,
+                   "the outlet is not steps and values"},
+        DamageCase{"OutletStepsBackwards", [](std::string t) { return Replaced(t, "\r\noutlet 1000 0 0 ", "\r\noutlet 1000 9 0 0 "); }, 0,
+                   "the outlet is not steps and values"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.Name; });
+
+// A history kept before the outlet was recorded has no outlet lines: its runs read whole, without
+// an outlet.
+TEST(CaseHistoryText, RunsKeptWithoutAnOutletReadWhole)
+{
+    std::string text = CaseHistoryText(StoredSession());
+    for (std::size_t at; (at = text.find("\r\noutlet ")) != std::string::npos;) text.erase(at, text.find("\r\n", at + 2) - at);
+    const TCaseHistory back = ParseCaseHistory(text, "/c");
+    EXPECT_EQ(back.Problem, "");
+    ASSERT_EQ(back.Entries.size(), 2u);
+    EXPECT_TRUE(back.Entries[0].Run.Outlet.Samples.empty());
+}
 
 TEST_F(CaseHistoryFileTest, WrittenWholeAndReadBackFromTheFolder)
 {

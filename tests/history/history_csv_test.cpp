@@ -76,7 +76,7 @@ TEST(HistoryCsv, TwoRunsWriteTheGoldenTable)
 }
 
 // Each row holds, under the same column names, what the batch run of its case wrote in its figures
-// table: the inputs, Ar_in, K, Qs, Eta1, Eta2 and the limit time.
+// table: the inputs, Ar_in, K, Qs, Eta1, Eta2, the limit time and the heat in kWh.
 TEST(HistoryCsv, RowsHoldTheGoldenBatchRunsInputsAndFigures)
 {
     const auto history = Table(HistoryCsv(TwoRunsOfOneSession()));
@@ -95,7 +95,7 @@ TEST(HistoryCsv, RowsHoldTheGoldenBatchRunsInputsAndFigures)
             ++shared;
         }
     }
-    EXPECT_EQ(shared, 2 * 18) << "the twelve inputs and six figures of each run";
+    EXPECT_EQ(shared, 2 * 21) << "the twelve inputs, six figures and three heats of each run";
 }
 
 // A case folder is whatever the user named it: a comma, a quote or a line break in its name stays
