@@ -21,6 +21,8 @@ QString ShownStudyCell(const QString& column, const QString& cell)
     if (column == QLatin1String("verdict") || column == QLatin1String("judgement"))
         for (TSeverity severity : {TSeverity::Fine, TSeverity::Caution, TSeverity::Fail})
             if (cell == QLatin1String(SeverityName(severity))) return SeverityWords(severity);
+    if (column == QLatin1String("grid"))
+        return cell == QLatin1String("recommended") ? TStudyTableModel::tr("recommended") : TStudyTableModel::tr("typed");
     if (column == QLatin1String("finding"))
         for (int v = int(TSchemeVerdict::Fine); v <= int(TSchemeVerdict::Refused); ++v)
             if (cell.toStdString() == FindingInEnglish(TSchemeVerdict(v))) return FindingWords(TSchemeVerdict(v));

@@ -3046,6 +3046,16 @@
         <source>error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <location filename="../app/study_table_model.cpp" line="1"/>
+        <source>recommended</source>
+        <translation>推奨の格子</translation>
+    </message>
+    <message>
+        <location filename="../app/study_table_model.cpp" line="1"/>
+        <source>typed</source>
+        <translation>入力した格子</translation>
+    </message>
 </context>
 <context>
     <name>FitPanel</name>

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "history/run_history.h"
 #include "model/records/input_fields.h"
+#include "study/sweep_csv.h"
 
 namespace {
 
@@ -11,10 +15,25 @@ namespace {
 constexpr std::string_view kTermsAsTheyAre[] = {
     "Ar_in", "Qs", "Eta1", "Eta2", "DepthRatio", "LimitTheta", "Co", "Pe", "dt", "dz", "RMSE", "SSE", "min", "max",
     "kWh", "m3", "m2", "mm", "kg", "W", "Hz", "ms", "ts", "dat", "out", "ondo", "csv", "CSV", "png", "PNG", "pdf", "PDF",
-    "svg", "SVG", "Thermocline", "thermocline", "sweep", "fit", "cycle", "limit_time_h", "limit_step", "verdict",
-    "judgement", "case", "Ctrl", "Esc", "OK",
-    // the study's table: the sweep's CSV columns
-    "status", "message", "finding", "courant", "diffusion_number", "cell_peclet", "growth_decades", "theta_min", "theta_max"};
+    "svg", "SVG", "Thermocline", "thermocline", "sweep", "fit", "cycle", "Ctrl", "Esc", "OK"};
+
+// The columns of the CSV tables the program writes and the study's table shows as they are.
+bool IsCsvColumn(std::string_view word)
+{
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names;
+        for (const std::string& header : {SweepCsvHeader(true), HistoryCsv({})}) {
+            const std::string line = header.substr(0, header.find_first_of("\r\n"));
+            for (std::size_t at = 0; at <= line.size();) {
+                const std::size_t comma = std::min(line.find(',', at), line.size());
+                names.push_back(line.substr(at, comma - at));
+                at = comma + 1;
+            }
+        }
+        return names;
+    }();
+    return std::find(columns.begin(), columns.end(), word) != columns.end();
+}
 
 bool IsInputName(std::string_view word)
 {
@@ -29,7 +48,7 @@ bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c
 
 bool IsUntranslatedTerm(std::string_view word)
 {
-    return IsInputName(word) || std::find(std::begin(kTermsAsTheyAre), std::end(kTermsAsTheyAre), word) != std::end(kTermsAsTheyAre);
+    return IsInputName(word) || IsCsvColumn(word) || std::find(std::begin(kTermsAsTheyAre), std::end(kTermsAsTheyAre), word) != std::end(kTermsAsTheyAre);
 }
 
 QStringList EnglishWordsIn(const QString& text)

@@ -1,6 +1,7 @@
 // The words that read the same in every language, listed in this one place: the names of the
-// inputs and figures as CSV headers and keys write them, symbols of the figures and the scheme,
-// units, file names and formats, and the program's name. Anything else in ASCII letters beside
+// inputs and figures as CSV headers and keys write them (the columns taken from the CSV writers
+// themselves), symbols of the figures and the scheme, units, file names and formats, and the
+// program's name. Anything else in ASCII letters beside
 // Japanese is English left untranslated.
 #pragma once
 
