@@ -1,7 +1,8 @@
 // A charging test as a data logger exports it: a header row `time_h,<height>,<height>,…`, then
 // one row per moment, hours since charging began and one temperature in °C per sensor, the
-// sensor's column headed by its height above the tank bottom in metres. Comma-separated, '.'
-// decimals, empty cells for missing readings, UTF-8 with or without BOM, CR LF or LF.
+// sensor's column headed by its height above the tank bottom in metres. One column may be headed
+// `outlet`: the temperature of the water leaving the tank, in °C. Comma-separated, '.' decimals,
+// empty cells for missing readings, UTF-8 with or without BOM, CR LF or LF.
 #pragma once
 
 #include <filesystem>
@@ -24,9 +25,14 @@ struct TReading {
     int Line = 0;            // from 1
 };
 
+// The header cell of the outlet's column.
+inline constexpr std::string_view kOutletColumn = "outlet";
+
 struct TMeasurements {
     std::vector<TSensor> Sensors;
     std::vector<TReading> Readings;  // in the file's order, row by row
+    int OutletColumn = 0;            // from 1; 0 without an outlet column
+    std::vector<TReading> OutletReadings;  // Sensor -1, in the file's order
 };
 
 // What makes a file unusable.
@@ -35,7 +41,8 @@ enum class TMeasurementFault {
     NoHeader,            // the first line is empty or missing
     NoTimeColumn,        // the header row does not begin with time_h; Text: its first cell
     NoHeight,            // a sensor's header cell is no height; Text: the cell
-    NoSensorColumn,      // nothing after time_h
+    NoSensorColumn,      // no sensor column after time_h
+    SecondOutlet,        // a second column headed outlet
     CellBeyondSensors,   // a cell right of the last sensor column; Text: the cell
     NoTime,              // a row without its time
     NoTimeNumber,        // Text: the time cell

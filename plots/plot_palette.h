@@ -7,3 +7,8 @@
 #include <QColor>
 
 QColor SeriesColour(std::size_t index);
+
+// The colour of the `rank`-th of `count` series that lie in an order (sensors by height, the
+// highest first): hues spread from red through yellow and green to violet, lightness alternating
+// between neighbours, so that 17 and more stay apart and the order shows.
+QColor GradedColour(std::size_t rank, std::size_t count);

@@ -609,6 +609,11 @@
     </message>
     <message>
         <location filename="../wording/fit_fault_wording.cpp" line="36"/>
+        <source>a second column headed &quot;%1&quot;; one column may hold the outlet&apos;s temperature</source>
+        <translation>「%1」という見出しの列が二つあります。出口温度の列は一つだけです</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="36"/>
         <source>&quot;%1&quot; beyond the last sensor column of the header row</source>
         <translation>見出し行の最後のセンサー列より右に「%1」があります</translation>
     </message>
@@ -1027,6 +1032,16 @@
         <location filename="../plots/fit_plot.cpp" line="33"/>
         <source>time since charging began [h]</source>
         <translation>蓄熱開始からの時間 [h]</translation>
+    </message>
+    <message>
+        <location filename="../plots/sensor_chart.cpp" line="140"/>
+        <source>modelled − measured [K]</source>
+        <translation>計算値 − 実測値 [K]</translation>
+    </message>
+    <message>
+        <location filename="../plots/measured_comparison_plot.cpp" line="25"/>
+        <source>Error of the model per sensor</source>
+        <translation>センサーごとのモデルの誤差</translation>
     </message>
     <message>
         <location filename="../plots/fit_plot.cpp" line="35"/>
