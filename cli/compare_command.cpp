@@ -12,11 +12,15 @@
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
 #include "cli/stop_request.h"
+#include "cycle/cycle_case.h"
+#include "cycle/measured_run.h"
+#include "cycle/start_profile.h"
 #include "fit/diffusivity_fit.h"
 #include "fit/fit_case.h"
 #include "fit/measured_comparison.h"
 #include "plots/measured_comparison_plot.h"
 #include "wording/comparison_report_wording.h"
+#include "wording/cycle_fault_wording.h"
 #include "wording/figure_text.h"
 #include "wording/fit_fault_wording.h"
 
@@ -27,6 +31,7 @@ struct TCompareFlags {
     std::string Base;
     std::string Plot;
     std::optional<double> Diffusivity;
+    bool Start = false;
 };
 
 int Compare(const TCompareFlags& flags)
@@ -48,12 +53,19 @@ int Compare(const TCompareFlags& flags)
         measurements = ReadMeasurementFile(flags.Measured);
         fitCase = LoadFitCase(folder);
         if (flags.Diffusivity) fitCase.Read.Diffusivity = static_cast<float>(*flags.Diffusivity);
-        plan = PlanSampling(fitCase.Read, measurements);
-        comparison = CompareWithMeasurements(fitCase.Read, plan, measurements, stop.Token());
+        TModelRun model;
+        if (flags.Start) model = MeasuredStartRun(FirstRowProfileOf(measurements, fitCase.Read.WaterDepth));
+        plan = PlanSampling(fitCase.Read, measurements,
+                            flags.Start ? TRunLength::AsLongAsTheReadings : TRunLength::OneTankVolume);
+        comparison = CompareWithMeasurements(fitCase.Read, plan, measurements, stop.Token(), model);
     } catch (const EMeasurementFile& error) {
         return Complain("compare", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
+    } catch (const EStartProfile& error) {
+        return Complain("compare", exit_status::kDataError, flags.Measured + ": " + StartProfileWords(error).toStdString());
     } catch (const EFitCase& error) {
         return Complain("compare", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+    } catch (const ECycleCase& error) {
+        return Complain("compare", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const EFitCancelled&) {
         return Complain("compare", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     } catch (const EMathError& error) {
@@ -85,6 +97,9 @@ int RunCompareCommand(int argc, char** argv)
     app.add_option("MEASURED.csv", flags.Measured, "the measured charging test")->required();
     app.add_option("--base", flags.Base, "the case folder whose ts.dat describes the tank (default: the current folder)");
     app.add_option("--diffusivity", flags.Diffusivity, "run at this diffusivity in m²/h instead of the case's");
+    app.add_flag("--start", flags.Start,
+                 "start from the file's first row (heights placed in the tank, linear between them) and run the\n"
+                 "charge on the cycle's engine as long as the readings go, past one tank volume too");
     app.add_option("--plot", flags.Plot,
                    "draw measured points and modelled lines per sensor and the error over time (FILE.png or FILE.svg)");
     app.footer("Exit status: 0 compared, 1 the case cannot be run, 3 a file could not be written, 64 bad flags,\n"

@@ -17,8 +17,12 @@
 #include "cli/stop_request.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
+#include "cycle/cycle_case.h"
+#include "cycle/measured_run.h"
+#include "cycle/start_profile.h"
 #include "fit/fit_report.h"
 #include "fit/fit_run.h"
+#include "wording/cycle_fault_wording.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/fit_report_wording.h"
 
@@ -32,6 +36,7 @@ struct TFitFlags {
     std::string Plot;
     bool Write = false;
     bool NoFinerGrid = false;
+    bool Start = false;
     int Workers = 0;
 };
 
@@ -70,11 +75,23 @@ int Fit(const TFitFlags& flags)
     const auto started = std::chrono::steady_clock::now();
     TFitRun run;
     try {
-        run = RunFit(flags.Measured, folder, options, stop.Token());
+        if (flags.Start) {
+            const TMeasurements measurements = ReadMeasurementFile(flags.Measured);
+            run.Case = LoadFitCase(folder);
+            options.Model = MeasuredStartRun(FirstRowProfileOf(measurements, run.Case.Read.WaterDepth));
+            run.Plan = PlanSampling(run.Case.Read, measurements, TRunLength::AsLongAsTheReadings);
+            run.Fit = FitDiffusivity(run.Case.Read, run.Plan, options, stop.Token());
+        } else {
+            run = RunFit(flags.Measured, folder, options, stop.Token());
+        }
     } catch (const EMeasurementFile& error) {
         return Complain("fit", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
+    } catch (const EStartProfile& error) {
+        return Complain("fit", exit_status::kDataError, flags.Measured + ": " + StartProfileWords(error).toStdString());
     } catch (const EFitCase& error) {
         return Complain("fit", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+    } catch (const ECycleCase& error) {
+        return Complain("fit", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const EFitCancelled&) {
         return Complain("fit", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     }
@@ -106,6 +123,9 @@ int RunFitCommand(int argc, char** argv)
     app.add_option("-o,--output", flags.Output, "write every reading with its modelled value and residual as CSV");
     app.add_option("--plot", flags.Plot, "draw measured points and modelled curves per sensor (FILE.png or FILE.svg)");
     app.add_flag("--write", flags.Write, "store the fitted diffusivity in the case's ts.dat");
+    app.add_flag("--start", flags.Start,
+                 "start from the file's first row (heights placed in the tank, linear between them) and run the\n"
+                 "charge on the cycle's engine as long as the readings go, past one tank volume too");
     app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
     app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"

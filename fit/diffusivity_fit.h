@@ -21,6 +21,7 @@ struct TFitOptions {
     double HighestDiffusivity = 1;
     int Workers = 0;                  // evaluations at once; 0: every core
     bool CheckFinerGrid = true;
+    TModelRun Model;                  // empty: ModelledTemperatures, the charge the case describes
 };
 
 // Where the best fit sits within the range searched.

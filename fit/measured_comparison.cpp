@@ -54,7 +54,8 @@ std::optional<double> ArrivalHours(const std::vector<double>& hours, const std::
 }
 
 TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const TSamplingPlan& plan,
-                                            const TMeasurements& measurements, std::stop_token stop)
+                                            const TMeasurements& measurements, std::stop_token stop,
+                                            const TModelRun& model)
 {
     TMeasuredComparison comparison;
     comparison.Diffusivity = tank.Diffusivity;
@@ -67,7 +68,7 @@ TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const T
     const double runHours = double(tank.TankVolume) / double(tank.FlowRate);
     for (const TReading& reading : measurements.OutletReadings) {
         const double timeFraction = reading.TimeHours / runHours;
-        if (!(timeFraction <= 1)) continue;
+        if (!(timeFraction <= 1) && !model) continue;
         TSampledReading sampled;
         sampled.Reading = reading;
         sampled.TimeFraction = timeFraction;
@@ -75,7 +76,8 @@ TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const T
         comparison.OutletReadings.push_back(sampled);
         both.Readings.push_back(sampled);
     }
-    std::vector<double> modelled = ModelledTemperatures(tank, both, std::move(stop));
+    std::vector<double> modelled =
+        model ? model(tank, both, std::move(stop)) : ModelledTemperatures(tank, both, std::move(stop));
     comparison.OutletModelled.assign(modelled.begin() + static_cast<std::ptrdiff_t>(plan.Readings.size()), modelled.end());
     modelled.resize(plan.Readings.size());
     comparison.Modelled = std::move(modelled);

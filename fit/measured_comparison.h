@@ -47,7 +47,10 @@ struct TMeasuredComparison {
 };
 
 // Runs the case `tank` (its own diffusivity and grid) once and sets it beside the plan's readings
-// and the outlet's readings of `measurements` within the run. Throws the model's arithmetic errors,
+// and the outlet's readings of `measurements` within the run (all of them with a `model` of its own,
+// which runs as long as the readings go). Throws the model's arithmetic errors,
 // EFitCancelled when asked to stop.
+// `model` empty: ModelledTemperatures.
 TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const TSamplingPlan& plan,
-                                            const TMeasurements& measurements, std::stop_token stop = {});
+                                            const TMeasurements& measurements, std::stop_token stop = {},
+                                            const TModelRun& model = {});
