@@ -32,6 +32,7 @@ struct TCompareFlags {
     std::string Plot;
     std::optional<double> Diffusivity;
     bool Start = false;
+    bool WithoutMixingLayer = false;
 };
 
 int Compare(const TCompareFlags& flags)
@@ -54,7 +55,7 @@ int Compare(const TCompareFlags& flags)
         fitCase = LoadFitCase(folder);
         if (flags.Diffusivity) fitCase.Read.Diffusivity = static_cast<float>(*flags.Diffusivity);
         TModelRun model;
-        if (flags.Start) model = MeasuredStartRun(FirstRowProfileOf(measurements, fitCase.Read.WaterDepth));
+        if (flags.Start) model = MeasuredStartRun(FirstRowProfileOf(measurements, fitCase.Read.WaterDepth), flags.WithoutMixingLayer);
         plan = PlanSampling(fitCase.Read, measurements,
                             flags.Start ? TRunLength::AsLongAsTheReadings : TRunLength::OneTankVolume);
         comparison = CompareWithMeasurements(fitCase.Read, plan, measurements, stop.Token(), model);
@@ -97,9 +98,11 @@ int RunCompareCommand(int argc, char** argv)
     app.add_option("MEASURED.csv", flags.Measured, "the measured charging test")->required();
     app.add_option("--base", flags.Base, "the case folder whose ts.dat describes the tank (default: the current folder)");
     app.add_option("--diffusivity", flags.Diffusivity, "run at this diffusivity in m²/h instead of the case's");
-    app.add_flag("--start", flags.Start,
+    CLI::Option* start = app.add_flag("--start", flags.Start,
                  "start from the file's first row (heights placed in the tank, linear between them) and run the\n"
                  "charge on the cycle's engine as long as the readings go, past one tank volume too");
+    // For setting the mixed layer's worth beside measurements; not in --help.
+    app.add_flag("--without-mixing-layer", flags.WithoutMixingLayer)->group("")->needs(start);
     app.add_option("--plot", flags.Plot,
                    "draw measured points and modelled lines per sensor and the error over time (FILE.png or FILE.svg)");
     app.footer("Exit status: 0 compared, 1 the case cannot be run, 3 a file could not be written, 64 bad flags,\n"

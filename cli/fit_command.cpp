@@ -37,6 +37,7 @@ struct TFitFlags {
     bool Write = false;
     bool NoFinerGrid = false;
     bool Start = false;
+    bool WithoutMixingLayer = false;
     int Workers = 0;
 };
 
@@ -78,7 +79,7 @@ int Fit(const TFitFlags& flags)
         if (flags.Start) {
             const TMeasurements measurements = ReadMeasurementFile(flags.Measured);
             run.Case = LoadFitCase(folder);
-            options.Model = MeasuredStartRun(FirstRowProfileOf(measurements, run.Case.Read.WaterDepth));
+            options.Model = MeasuredStartRun(FirstRowProfileOf(measurements, run.Case.Read.WaterDepth), flags.WithoutMixingLayer);
             run.Plan = PlanSampling(run.Case.Read, measurements, TRunLength::AsLongAsTheReadings);
             run.Fit = FitDiffusivity(run.Case.Read, run.Plan, options, stop.Token());
         } else {
@@ -123,9 +124,11 @@ int RunFitCommand(int argc, char** argv)
     app.add_option("-o,--output", flags.Output, "write every reading with its modelled value and residual as CSV");
     app.add_option("--plot", flags.Plot, "draw measured points and modelled curves per sensor (FILE.png or FILE.svg)");
     app.add_flag("--write", flags.Write, "store the fitted diffusivity in the case's ts.dat");
-    app.add_flag("--start", flags.Start,
+    CLI::Option* start = app.add_flag("--start", flags.Start,
                  "start from the file's first row (heights placed in the tank, linear between them) and run the\n"
                  "charge on the cycle's engine as long as the readings go, past one tank volume too");
+    // For setting the mixed layer's worth beside measurements; not in --help.
+    app.add_flag("--without-mixing-layer", flags.WithoutMixingLayer)->group("")->needs(start);
     app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
     app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"

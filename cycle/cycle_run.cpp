@@ -173,7 +173,8 @@ private:
             column = StandingWater(MakeStencil(plan.K, 0.0f, dz, dt), nx_, x.data());
         } else {
             inletTheta = (plan.Phase.InletTempDegC - c_.Scale.OffsetDegC) / c_.Scale.SpanK;
-            const TEntry entry = EntryOf(c_, plan, c_.Scale.TemperatureOf(x[0]), nodeZeroOnTop);
+            TEntry entry = EntryOf(c_, plan, c_.Scale.TemperatureOf(x[0]), nodeZeroOnTop);
+            if (settings_.WithoutMixingLayer) entry.MixingLaw = false;
             tally.MixingLaw = entry.MixingLaw;
             tally.OutsideMixingLaw = !entry.MixingLaw;
             tally.Ar = entry.Ar;

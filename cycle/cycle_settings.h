@@ -31,6 +31,9 @@ struct TCycleSettings {
     int Days = 1;                            // passes of the schedule; with UntilPeriodicK the most
     std::optional<double> UntilPeriodicK;    // stop once a day's end profile moves less than this
     double EveryHours = 0.25;                // profile and outlet rows between the phase ends
+    // Entering water without its mixed layer, as plain plug inflow, also where the mixing law
+    // holds: for setting the layer's worth beside measurements, never a cycle's or a form's run.
+    bool WithoutMixingLayer = false;
 };
 
 // The days --until-periodic runs at most when --days does not say.

@@ -20,10 +20,11 @@ struct TMeasuredSamplesTaken {};
 }  // namespace
 
 std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
-                                            const TStartProfile& start, std::stop_token stop)
+                                            const TStartProfile& start, std::stop_token stop, bool withoutMixingLayer)
 {
     TCycleSettings settings;
     settings.Start = start;
+    settings.WithoutMixingLayer = withoutMixingLayer;
     const TCycleCase cycleCase = MakeCycleCase(tank, settings);
     settings.EveryHours = cycleCase.StepHours;  // a sample after every step
     const std::int32_t nx = tank.TankDivisions;
@@ -78,9 +79,10 @@ std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const T
     return modelled;
 }
 
-TModelRun MeasuredStartRun(TStartProfile start)
+TModelRun MeasuredStartRun(TStartProfile start, bool withoutMixingLayer)
 {
-    return [start = std::move(start)](const TTankParameters& tank, const TSamplingPlan& plan, std::stop_token stop) {
-        return MeasuredRunTemperatures(tank, plan, start, std::move(stop));
+    return [start = std::move(start), withoutMixingLayer](const TTankParameters& tank, const TSamplingPlan& plan,
+                                                          std::stop_token stop) {
+        return MeasuredRunTemperatures(tank, plan, start, std::move(stop), withoutMixingLayer);
     };
 }

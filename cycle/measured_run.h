@@ -15,7 +15,9 @@
 // diffusivity and grid. Throws EMathError where the run faults (a mixing layer spanning one node
 // spacing included), ECycleCase for a case that cannot carry a cycle, EFitCancelled when asked to stop.
 std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
-                                            const TStartProfile& start, std::stop_token stop = {});
+                                            const TStartProfile& start, std::stop_token stop = {},
+                                            bool withoutMixingLayer = false);
 
-// MeasuredRunTemperatures from `start` as the fit and the comparison run the model.
-TModelRun MeasuredStartRun(TStartProfile start);
+// MeasuredRunTemperatures from `start` as the fit and the comparison run the model; without the
+// mixed layer only for setting its worth beside measurements.
+TModelRun MeasuredStartRun(TStartProfile start, bool withoutMixingLayer = false);

@@ -87,4 +87,25 @@ TEST(MeasuredRun, FromAStartChargedDownToMidDepthTheFrontBeginsThere)
     EXPECT_NEAR(*comparison.Sensors[0].ModelledArrivalHours / runHours, 0.5, 0.08);
 }
 
+TEST(MeasuredRun, WithoutTheMixedLayerTheEnteringWaterReachesTheTopUndiluted)
+{
+    const TTankParameters tank = SmallExampleTank();
+    const double uniform[5] = {15, 15, 15, 15, 15};
+    const TMeasurements measured = ParseMeasurementCsv(HandMadeCharge(uniform));
+    const TSamplingPlan plan = PlanSampling(tank, measured, TRunLength::AsLongAsTheReadings);
+    const TStartProfile start = FirstRowProfileOf(measured, 2.5);
+    const std::vector<double> layer = MeasuredRunTemperatures(tank, plan, start);
+    const std::vector<double> plain = MeasuredRunTemperatures(tank, plan, start, {}, true);
+    // Sensor 4 sits at the top, where the water enters; after the first hour the layer has mixed
+    // the entering 45 °C with the tank's water, plug inflow has not.
+    int compared = 0;
+    for (std::size_t r = 0; r < plan.Readings.size(); ++r) {
+        if (plan.Readings[r].Reading.Sensor != 4 || plan.Readings[r].Reading.TimeHours != 1) continue;
+        EXPECT_LT(layer[r], plain[r] - 1);
+        EXPECT_NEAR(plain[r], 45, 0.5);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 1);
+}
+
 }  // namespace
