@@ -11,6 +11,7 @@
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
+#include "cli/measured_run_flags.h"
 #include "cli/stop_request.h"
 #include "cycle/cycle_case.h"
 #include "cycle/measured_run.h"
@@ -31,8 +32,7 @@ struct TCompareFlags {
     std::string Base;
     std::string Plot;
     std::optional<double> Diffusivity;
-    bool Start = false;
-    bool WithoutMixingLayer = false;
+    TMeasuredRunFlags Run;
 };
 
 int Compare(const TCompareFlags& flags)
@@ -54,11 +54,11 @@ int Compare(const TCompareFlags& flags)
         measurements = ReadMeasurementFile(flags.Measured);
         fitCase = LoadFitCase(folder);
         if (flags.Diffusivity) fitCase.Read.Diffusivity = static_cast<float>(*flags.Diffusivity);
-        TModelRun model;
-        if (flags.Start) model = MeasuredStartRun(FirstRowProfileOf(measurements, fitCase.Read.WaterDepth), flags.WithoutMixingLayer);
-        plan = PlanSampling(fitCase.Read, measurements,
-                            flags.Start ? TRunLength::AsLongAsTheReadings : TRunLength::OneTankVolume);
-        comparison = CompareWithMeasurements(fitCase.Read, plan, measurements, stop.Token(), model);
+        TMeasuredRunOptions options;
+        const TModelRun model = ModelRunOf(flags.Run, measurements, fitCase.Read, &options);
+        plan = PlanSampling(fitCase.Read, measurements, flags.Run.Length());
+        comparison = CompareWithMeasurements(fitCase.Read, plan, measurements, stop.Token(), model,
+                                             OutletFromInlet(fitCase.Read, options));
     } catch (const EMeasurementFile& error) {
         return Complain("compare", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
     } catch (const EStartProfile& error) {
@@ -67,6 +67,8 @@ int Compare(const TCompareFlags& flags)
         return Complain("compare", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
     } catch (const ECycleCase& error) {
         return Complain("compare", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
+    } catch (const ECycleSetting& error) {
+        return Complain("compare", exit_status::kDataError, CycleSettingWords(error).toStdString());
     } catch (const EFitCancelled&) {
         return Complain("compare", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     } catch (const EMathError& error) {
@@ -98,15 +100,11 @@ int RunCompareCommand(int argc, char** argv)
     app.add_option("MEASURED.csv", flags.Measured, "the measured charging test")->required();
     app.add_option("--base", flags.Base, "the case folder whose ts.dat describes the tank (default: the current folder)");
     app.add_option("--diffusivity", flags.Diffusivity, "run at this diffusivity in m²/h instead of the case's");
-    CLI::Option* start = app.add_flag("--start", flags.Start,
-                 "start from the file's first row (heights placed in the tank, linear between them) and run the\n"
-                 "charge on the cycle's engine as long as the readings go, past one tank volume too");
-    // For setting the mixed layer's worth beside measurements; not in --help.
-    app.add_flag("--without-mixing-layer", flags.WithoutMixingLayer)->group("")->needs(start);
+    AddMeasuredRunFlags(app, flags.Run);
     app.add_option("--plot", flags.Plot,
                    "draw measured points and modelled lines per sensor and the error over time (FILE.png or FILE.svg)");
     app.footer("Exit status: 0 compared, 1 the case cannot be run, 3 a file could not be written, 64 bad flags,\n"
-               "65 a measurement file that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM.");
+               "65 a measurement file or ports that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM.");
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp&) {

@@ -14,6 +14,7 @@
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
+#include "cli/measured_run_flags.h"
 #include "cli/stop_request.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
@@ -36,8 +37,7 @@ struct TFitFlags {
     std::string Plot;
     bool Write = false;
     bool NoFinerGrid = false;
-    bool Start = false;
-    bool WithoutMixingLayer = false;
+    TMeasuredRunFlags Run;
     int Workers = 0;
 };
 
@@ -76,11 +76,11 @@ int Fit(const TFitFlags& flags)
     const auto started = std::chrono::steady_clock::now();
     TFitRun run;
     try {
-        if (flags.Start) {
+        if (flags.Run.OnCycleEngine()) {
             const TMeasurements measurements = ReadMeasurementFile(flags.Measured);
             run.Case = LoadFitCase(folder);
-            options.Model = MeasuredStartRun(FirstRowProfileOf(measurements, run.Case.Read.WaterDepth), flags.WithoutMixingLayer);
-            run.Plan = PlanSampling(run.Case.Read, measurements, TRunLength::AsLongAsTheReadings);
+            options.Model = ModelRunOf(flags.Run, measurements, run.Case.Read);
+            run.Plan = PlanSampling(run.Case.Read, measurements, flags.Run.Length());
             run.Fit = FitDiffusivity(run.Case.Read, run.Plan, options, stop.Token());
         } else {
             run = RunFit(flags.Measured, folder, options, stop.Token());
@@ -93,6 +93,8 @@ int Fit(const TFitFlags& flags)
         return Complain("fit", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
     } catch (const ECycleCase& error) {
         return Complain("fit", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
+    } catch (const ECycleSetting& error) {
+        return Complain("fit", exit_status::kDataError, CycleSettingWords(error).toStdString());
     } catch (const EFitCancelled&) {
         return Complain("fit", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     }
@@ -124,15 +126,11 @@ int RunFitCommand(int argc, char** argv)
     app.add_option("-o,--output", flags.Output, "write every reading with its modelled value and residual as CSV");
     app.add_option("--plot", flags.Plot, "draw measured points and modelled curves per sensor (FILE.png or FILE.svg)");
     app.add_flag("--write", flags.Write, "store the fitted diffusivity in the case's ts.dat");
-    CLI::Option* start = app.add_flag("--start", flags.Start,
-                 "start from the file's first row (heights placed in the tank, linear between them) and run the\n"
-                 "charge on the cycle's engine as long as the readings go, past one tank volume too");
-    // For setting the mixed layer's worth beside measurements; not in --help.
-    app.add_flag("--without-mixing-layer", flags.WithoutMixingLayer)->group("")->needs(start);
+    AddMeasuredRunFlags(app, flags.Run);
     app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
     app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"
-               "65 a measurement file that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
+               "65 a measurement file or ports that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
                "written).");
     try {
         app.parse(argc - 1, argv + 1);

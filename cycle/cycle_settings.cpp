@@ -17,8 +17,8 @@ std::optional<double> Size(std::string_view text)
 
 }  // namespace
 
-ECycleSetting::ECycleSetting(TSettingFault fault, std::string flag, std::string value)
-    : Exception("ECycleSetting"), Fault(fault), Flag(std::move(flag)), Value(std::move(value))
+ECycleSetting::ECycleSetting(TSettingFault fault, std::string flag, std::string value, double depthM)
+    : Exception("ECycleSetting"), Fault(fault), Flag(std::move(flag)), Value(std::move(value)), DepthM(depthM)
 {
 }
 

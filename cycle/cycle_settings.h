@@ -34,22 +34,36 @@ struct TCycleSettings {
     // Entering water without its mixed layer, as plain plug inflow, also where the mixing law
     // holds: for setting the layer's worth beside measurements, never a cycle's or a form's run.
     bool WithoutMixingLayer = false;
+    // Ports inside the tank, in m above the floor: the case's inlet (where a charge enters) and the
+    // outlet (where it leaves). None: at the tank's ends, the inlet at the inlet end.
+    std::optional<double> InletHeightM;
+    std::optional<double> OutletHeightM;
 };
 
 // The days --until-periodic runs at most when --days does not say.
 inline constexpr int kPeriodicDaysLimit = 365;
 
 // Which setting cannot be used; the flag that gives it names it to the user.
-enum class TSettingFault { OtherInlet, UValue, Ambient, Days, PeriodicCriterion, RowInterval };
+enum class TSettingFault {
+    OtherInlet,
+    UValue,
+    Ambient,
+    Days,
+    PeriodicCriterion,
+    RowInterval,
+    PortOutsideTank,  // a port below the floor or above the water
+    PortsTogether,    // the two ports less than a node spacing apart
+};
 
 // A setting that cannot be used: which, its flag and its value as given. The wording module says
 // it with what would be accepted; Message() only names the class.
 class ECycleSetting : public Exception {
 public:
-    ECycleSetting(TSettingFault fault, std::string flag, std::string value);
+    ECycleSetting(TSettingFault fault, std::string flag, std::string value, double depthM = 0);
     TSettingFault Fault;
     std::string Flag;
     std::string Value;
+    double DepthM;  // for a port: the water's depth, m
 };
 
 // "pipe:0.1" or "slot:0.1x0.5", sizes in m above 0; throws ECycleSetting naming --other-inlet.

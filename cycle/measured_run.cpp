@@ -5,6 +5,7 @@
 
 #include "cycle/cycle_case.h"
 #include "cycle/cycle_run.h"
+#include "cycle/port_heights.h"
 
 namespace {
 
@@ -20,12 +21,15 @@ struct TMeasuredSamplesTaken {};
 }  // namespace
 
 std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
-                                            const TStartProfile& start, std::stop_token stop, bool withoutMixingLayer)
+                                            const TMeasuredRunOptions& options, std::stop_token stop)
 {
     TCycleSettings settings;
-    settings.Start = start;
-    settings.WithoutMixingLayer = withoutMixingLayer;
+    settings.Start = options.Start;
+    settings.WithoutMixingLayer = options.WithoutMixingLayer;
+    settings.InletHeightM = options.InletHeightM;
+    settings.OutletHeightM = options.OutletHeightM;
     const TCycleCase cycleCase = MakeCycleCase(tank, settings);
+    CheckPortHeights(cycleCase, settings);
     settings.EveryHours = cycleCase.StepHours;  // a sample after every step
     const std::int32_t nx = tank.TankDivisions;
 
@@ -79,10 +83,17 @@ std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const T
     return modelled;
 }
 
-TModelRun MeasuredStartRun(TStartProfile start, bool withoutMixingLayer)
+TModelRun MeasuredRun(TMeasuredRunOptions options)
 {
-    return [start = std::move(start), withoutMixingLayer](const TTankParameters& tank, const TSamplingPlan& plan,
-                                                          std::stop_token stop) {
-        return MeasuredRunTemperatures(tank, plan, start, std::move(stop), withoutMixingLayer);
+    return [options = std::move(options)](const TTankParameters& tank, const TSamplingPlan& plan, std::stop_token stop) {
+        return MeasuredRunTemperatures(tank, plan, options, std::move(stop));
     };
+}
+
+double OutletFromInlet(const TTankParameters& tank, const TMeasuredRunOptions& options)
+{
+    if (!options.OutletHeightM) return 1;
+    const double depth = tank.WaterDepth;
+    // The sampling counts from the inlet end, the top for a charge lighter than the tank.
+    return InletEndIsTop(tank) ? (depth - *options.OutletHeightM) / depth : *options.OutletHeightM / depth;
 }

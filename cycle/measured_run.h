@@ -3,6 +3,7 @@
 // too), sampled where and when the sensors read.
 #pragma once
 
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -10,14 +11,26 @@
 #include "fit/tank_sampling.h"
 #include "model/records/tank_parameters.h"
 
-// The model's temperature in °C at each reading of `plan` (placed by its FromInlet, linear between
-// the nodes around it and between the steps around its time), from `start`. The case's own
-// diffusivity and grid. Throws EMathError where the run faults (a mixing layer spanning one node
-// spacing included), ECycleCase for a case that cannot carry a cycle, EFitCancelled when asked to stop.
-std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
-                                            const TStartProfile& start, std::stop_token stop = {},
-                                            bool withoutMixingLayer = false);
-
-// MeasuredRunTemperatures from `start` as the fit and the comparison run the model; without the
+// How a measured charge runs: from a measured profile (none: uniform at the case's initial
+// temperature), through ports at their own heights (none: at the tank's ends), and without the
 // mixed layer only for setting its worth beside measurements.
-TModelRun MeasuredStartRun(TStartProfile start, bool withoutMixingLayer = false);
+struct TMeasuredRunOptions {
+    std::optional<TStartProfile> Start;
+    std::optional<double> InletHeightM;
+    std::optional<double> OutletHeightM;
+    bool WithoutMixingLayer = false;
+};
+
+// The model's temperature in °C at each reading of `plan` (placed by its FromInlet, linear between
+// the nodes around it and between the steps around its time). The case's own diffusivity and
+// grid. Throws EMathError where the run faults (a mixing layer spanning one node spacing
+// included), ECycleCase for a case that cannot carry a cycle, ECycleSetting for ports that cannot
+// be used, EFitCancelled when asked to stop.
+std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
+                                            const TMeasuredRunOptions& options, std::stop_token stop = {});
+
+// MeasuredRunTemperatures as the fit and the comparison run the model.
+TModelRun MeasuredRun(TMeasuredRunOptions options);
+
+// Where the outlet's readings are sampled, as a TSampledReading's FromInlet: the outlet port.
+double OutletFromInlet(const TTankParameters& tank, const TMeasuredRunOptions& options);

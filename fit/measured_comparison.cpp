@@ -55,7 +55,7 @@ std::optional<double> ArrivalHours(const std::vector<double>& hours, const std::
 
 TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const TSamplingPlan& plan,
                                             const TMeasurements& measurements, std::stop_token stop,
-                                            const TModelRun& model)
+                                            const TModelRun& model, double outletFromInlet)
 {
     TMeasuredComparison comparison;
     comparison.Diffusivity = tank.Diffusivity;
@@ -72,7 +72,7 @@ TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const T
         TSampledReading sampled;
         sampled.Reading = reading;
         sampled.TimeFraction = timeFraction;
-        sampled.FromInlet = 1;
+        sampled.FromInlet = outletFromInlet;
         comparison.OutletReadings.push_back(sampled);
         both.Readings.push_back(sampled);
     }

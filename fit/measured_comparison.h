@@ -50,7 +50,8 @@ struct TMeasuredComparison {
 // and the outlet's readings of `measurements` within the run (all of them with a `model` of its own,
 // which runs as long as the readings go). Throws the model's arithmetic errors,
 // EFitCancelled when asked to stop.
-// `model` empty: ModelledTemperatures.
+// `model` empty: ModelledTemperatures. The outlet's readings are sampled at `outletFromInlet` (as a
+// TSampledReading's FromInlet: the far end without ports).
 TMeasuredComparison CompareWithMeasurements(const TTankParameters& tank, const TSamplingPlan& plan,
                                             const TMeasurements& measurements, std::stop_token stop = {},
-                                            const TModelRun& model = {});
+                                            const TModelRun& model = {}, double outletFromInlet = 1);

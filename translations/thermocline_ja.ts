@@ -85,6 +85,16 @@
         <translation>0 より大きい時間 (h)</translation>
     </message>
     <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="113"/>
+        <source>a height from 0 to %1 m, the water&apos;s depth</source>
+        <translation>0 から水深 %1 m までの高さ</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="116"/>
+        <source>a height one node spacing or more away from the other port</source>
+        <translation>もう一方の口から 1 格子間隔以上離れた高さ</translation>
+    </message>
+    <message>
         <location filename="../wording/cycle_fault_wording.cpp" line="43"/>
         <source>charge, discharge or idle</source>
         <translation>charge、discharge または idle</translation>

@@ -46,7 +46,7 @@ TEST(MeasuredRun, FromAUniformStartIsTheChargeOfTheCaseAndGoesOnPastOneVolume)
     ASSERT_EQ(all.Readings.size(), 16u * 5);
 
     const std::vector<double> form = ModelledTemperatures(tank, within);
-    const std::vector<double> cycle = MeasuredRunTemperatures(tank, all, FirstRowProfileOf(measured, 2.5));
+    const std::vector<double> cycle = MeasuredRunTemperatures(tank, all, {FirstRowProfileOf(measured, 2.5)});
     for (std::size_t r = 0; r < within.Readings.size(); ++r) {
         // Node 0, the inlet end, is the mirror the form's update needs: the form samples node 1 there.
         if (within.Readings[r].FromInlet == 0) continue;
@@ -74,7 +74,7 @@ TEST(MeasuredRun, FromAStartChargedDownToMidDepthTheFrontBeginsThere)
     const TMeasurements measured = ParseMeasurementCsv(HandMadeCharge(halfCharged));
     const TSamplingPlan plan = PlanSampling(tank, measured, TRunLength::AsLongAsTheReadings);
     const TMeasuredComparison comparison =
-        CompareWithMeasurements(tank, plan, measured, {}, MeasuredStartRun(FirstRowProfileOf(measured, 2.5)));
+        CompareWithMeasurements(tank, plan, measured, {}, MeasuredRun({FirstRowProfileOf(measured, 2.5)}));
     ASSERT_EQ(comparison.Sensors.size(), 5u);
     const double runHours = 10;
     // The hot water above stays hot; the sensor at 0.625 m, a quarter of the depth up, is reached after
@@ -93,9 +93,10 @@ TEST(MeasuredRun, WithoutTheMixedLayerTheEnteringWaterReachesTheTopUndiluted)
     const double uniform[5] = {15, 15, 15, 15, 15};
     const TMeasurements measured = ParseMeasurementCsv(HandMadeCharge(uniform));
     const TSamplingPlan plan = PlanSampling(tank, measured, TRunLength::AsLongAsTheReadings);
-    const TStartProfile start = FirstRowProfileOf(measured, 2.5);
-    const std::vector<double> layer = MeasuredRunTemperatures(tank, plan, start);
-    const std::vector<double> plain = MeasuredRunTemperatures(tank, plan, start, {}, true);
+    TMeasuredRunOptions options{FirstRowProfileOf(measured, 2.5)};
+    const std::vector<double> layer = MeasuredRunTemperatures(tank, plan, options);
+    options.WithoutMixingLayer = true;
+    const std::vector<double> plain = MeasuredRunTemperatures(tank, plan, options);
     // Sensor 4 sits at the top, where the water enters; after the first hour the layer has mixed
     // the entering 45 °C with the tank's water, plug inflow has not.
     int compared = 0;
