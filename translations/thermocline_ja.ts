@@ -1462,6 +1462,36 @@
         <translation>設定</translation>
     </message>
     <message>
+        <location filename="../app/cycle_settings_box.cpp" line="72"/>
+        <source>at the inlet end</source>
+        <translation>流入側の端</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="72"/>
+        <source>the inlet port&apos;s height above the floor: water beyond a port stands outside the through-flow, entering water goes where its buoyancy takes it</source>
+        <translation>流入口の床からの高さ: 口より先の水は通過流の外で静止し、流入水は浮力で定まる位置へ向かう</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="74"/>
+        <source>at the other end</source>
+        <translation>反対側の端</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="74"/>
+        <source>the outlet port&apos;s height above the floor</source>
+        <translation>流出口の床からの高さ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="76"/>
+        <source>Inlet port</source>
+        <translation>流入口の高さ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="77"/>
+        <source>Outlet port</source>
+        <translation>流出口の高さ</translation>
+    </message>
+    <message>
         <location filename="../app/cycle_settings_box.cpp" line="45"/>
         <source>the case&apos;s own device</source>
         <translation>ケースと同じ流入口</translation>
