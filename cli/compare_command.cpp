@@ -69,6 +69,8 @@ int Compare(const TCompareFlags& flags)
         return Complain("compare", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const ECycleSetting& error) {
         return Complain("compare", exit_status::kDataError, CycleSettingWords(error).toStdString());
+    } catch (const EMeasuredSupply& error) {
+        return Complain("compare", error.Status, error.What);
     } catch (const EFitCancelled&) {
         return Complain("compare", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     } catch (const EMathError& error) {

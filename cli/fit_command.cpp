@@ -95,6 +95,8 @@ int Fit(const TFitFlags& flags)
         return Complain("fit", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const ECycleSetting& error) {
         return Complain("fit", exit_status::kDataError, CycleSettingWords(error).toStdString());
+    } catch (const EMeasuredSupply& error) {
+        return Complain("fit", error.Status, error.What);
     } catch (const EFitCancelled&) {
         return Complain("fit", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     }

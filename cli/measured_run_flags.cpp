@@ -14,6 +14,9 @@ void AddMeasuredRunFlags(CLI::App& app, TMeasuredRunFlags& flags)
                    "the inlet port's height in m above the floor (default: the end the charge enters)");
     app.add_option("--outlet-height", flags.OutletHeightM,
                    "the outlet port's height in m above the floor (default: the other end)");
+    app.add_flag("--measured-supply", flags.MeasuredSupply,
+                 "drive the charge through ports inside the tank by the file's columns headed inlet (°C) and\n"
+                 "flow_m3_per_h, step by step, in place of the case's inlet temperature and flow");
     // For setting the mixed layer's worth beside measurements; not in --help.
     app.add_flag("--without-mixing-layer", flags.WithoutMixingLayer)->group("")->needs(start);
 }
@@ -27,6 +30,14 @@ TModelRun ModelRunOf(const TMeasuredRunFlags& flags, const TMeasurements& measur
     options.InletHeightM = flags.InletHeightM;
     options.OutletHeightM = flags.OutletHeightM;
     options.WithoutMixingLayer = flags.WithoutMixingLayer;
+    if (flags.MeasuredSupply) {
+        if (!flags.InletHeightM && !flags.OutletHeightM)
+            throw EMeasuredSupply{64, "--measured-supply drives ports inside the tank: give --inlet-height or --outlet-height"};
+        if (measurements.InletReadings.empty() && measurements.FlowReadings.empty())
+            throw EMeasuredSupply{65, "--measured-supply: the file has no reading in a column headed inlet or flow_m3_per_h"};
+        options.SupplyFlowM3PerH = SeriesOf(measurements.FlowReadings);
+        options.SupplyInletDegC = SeriesOf(measurements.InletReadings);
+    }
     // Ports that cannot be used are named before any run.
     TCycleSettings settings;
     settings.InletHeightM = options.InletHeightM;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +15,7 @@
 struct TMeasuredRunFlags {
     bool Start = false;
     bool WithoutMixingLayer = false;
+    bool MeasuredSupply = false;
     std::optional<double> InletHeightM;
     std::optional<double> OutletHeightM;
 
@@ -24,8 +26,15 @@ struct TMeasuredRunFlags {
 
 void AddMeasuredRunFlags(CLI::App& app, TMeasuredRunFlags& flags);
 
+// --measured-supply without ports inside the tank (Status 64) or with a file that has neither an
+// inlet nor a flow_m3_per_h column (Status 65); What: the line for stderr.
+struct EMeasuredSupply {
+    int Status;
+    std::string What;
+};
+
 // The run the flags ask for on `tank`; empty for the case's own charge. Throws EStartProfile for a
 // first row that cannot start it, ECycleCase for a case that cannot carry it, ECycleSetting for
-// ports that cannot be used.
+// ports that cannot be used, EMeasuredSupply.
 TModelRun ModelRunOf(const TMeasuredRunFlags& flags, const TMeasurements& measurements, const TTankParameters& tank,
                      TMeasuredRunOptions* used = nullptr);

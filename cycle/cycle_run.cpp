@@ -176,7 +176,15 @@ private:
             column = StandingWater(MakeStencil(plan.K, 0.0f, dz, dt), nx_, x.data());
         } else if (ports) {
             inletTheta = (plan.Phase.InletTempDegC - c_.Scale.OffsetDegC) / c_.Scale.SpanK;
-            column = PortedColumn(nx_, ports->Entering, ports->Leaving, inletTheta, plan.K, dz, dt, shares_, x.data());
+            TPortedSupply supply;
+            if (!settings_.SupplyFlowM3PerH.Empty()) supply.FlowM3PerH = &settings_.SupplyFlowM3PerH;
+            if (!settings_.SupplyInletDegC.Empty()) supply.InletDegC = &settings_.SupplyInletDegC;
+            supply.StartHours = Hours();
+            supply.StepHours = substepHours;
+            supply.PhaseFlowM3PerH = plan.Phase.FlowM3PerH;
+            supply.OffsetDegC = c_.Scale.OffsetDegC;
+            supply.SpanK = c_.Scale.SpanK;
+            column = PortedColumn(nx_, ports->Entering, ports->Leaving, inletTheta, plan.K, dz, dt, shares_, x.data(), supply);
         } else {
             inletTheta = (plan.Phase.InletTempDegC - c_.Scale.OffsetDegC) / c_.Scale.SpanK;
             TEntry entry = EntryOf(c_, plan, c_.Scale.TemperatureOf(x[0]), nodeZeroOnTop);

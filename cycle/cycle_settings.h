@@ -22,6 +22,15 @@ struct TStartProfile {
     std::vector<double> TemperaturesDegC;
 };
 
+// A quantity as measured over time: values at moments in hours since the cycle began, rising; linear
+// between them and held before the first and after the last.
+struct TMeasuredSeries {
+    std::vector<double> Hours;
+    std::vector<double> Values;
+    bool Empty() const { return Hours.empty(); }
+    double At(double hours) const;
+};
+
 struct TCycleSettings {
     std::optional<TInletDevice> OtherInlet;  // none: the case's own device at both ends
     double UValueWPerM2K = 0;                // wall, lid and floor; 0: no loss
@@ -38,6 +47,11 @@ struct TCycleSettings {
     // outlet (where it leaves). None: at the tank's ends, the inlet at the inlet end.
     std::optional<double> InletHeightM;
     std::optional<double> OutletHeightM;
+    // The flow (m³/h) and the entering water (°C) as measured, driving a charge through ports inside
+    // the tank in place of its phase's figures, step by step (a measured run's single phase; the
+    // tallies keep counting the phase's own figures). Empty: the phase's.
+    TMeasuredSeries SupplyFlowM3PerH;
+    TMeasuredSeries SupplyInletDegC;
 };
 
 // The days --until-periodic runs at most when --days does not say.

@@ -28,6 +28,8 @@ std::vector<double> MeasuredRunTemperatures(const TTankParameters& tank, const T
     settings.WithoutMixingLayer = options.WithoutMixingLayer;
     settings.InletHeightM = options.InletHeightM;
     settings.OutletHeightM = options.OutletHeightM;
+    settings.SupplyFlowM3PerH = options.SupplyFlowM3PerH;
+    settings.SupplyInletDegC = options.SupplyInletDegC;
     const TCycleCase cycleCase = MakeCycleCase(tank, settings);
     CheckPortHeights(cycleCase, settings);
     settings.EveryHours = cycleCase.StepHours;  // a sample after every step
@@ -96,4 +98,17 @@ double OutletFromInlet(const TTankParameters& tank, const TMeasuredRunOptions& o
     const double depth = tank.WaterDepth;
     // The sampling counts from the inlet end, the top for a charge lighter than the tank.
     return InletEndIsTop(tank) ? (depth - *options.OutletHeightM) / depth : *options.OutletHeightM / depth;
+}
+
+TMeasuredSeries SeriesOf(const std::vector<TReading>& readings)
+{
+    std::vector<TReading> sorted = readings;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const TReading& a, const TReading& b) { return a.TimeHours < b.TimeHours; });
+    TMeasuredSeries series;
+    for (const TReading& reading : sorted) {
+        series.Hours.push_back(reading.TimeHours);
+        series.Values.push_back(reading.Temperature);
+    }
+    return series;
 }

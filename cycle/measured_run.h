@@ -19,7 +19,14 @@ struct TMeasuredRunOptions {
     std::optional<double> InletHeightM;
     std::optional<double> OutletHeightM;
     bool WithoutMixingLayer = false;
+    // The measured flow (m³/h) and entering water (°C), driving a charge through ports inside the
+    // tank; empty: the case's.
+    TMeasuredSeries SupplyFlowM3PerH;
+    TMeasuredSeries SupplyInletDegC;
 };
+
+// The readings of one of the measurements' named columns as a series, in time order.
+TMeasuredSeries SeriesOf(const std::vector<TReading>& readings);
 
 // The model's temperature in °C at each reading of `plan` (placed by its FromInlet, linear between
 // the nodes around it and between the steps around its time). The case's own diffusivity and

@@ -619,8 +619,8 @@
     </message>
     <message>
         <location filename="../wording/fit_fault_wording.cpp" line="36"/>
-        <source>a second column headed &quot;%1&quot;; one column may hold the outlet&apos;s temperature</source>
-        <translation>「%1」という見出しの列が二つあります。出口温度の列は一つだけです</translation>
+        <source>a second column headed &quot;%1&quot;; outlet, inlet and flow_m3_per_h head one column each at most</source>
+        <translation>「%1」という見出しの列が二つあります。outlet、inlet、flow_m3_per_h の列はそれぞれ一つまでです</translation>
     </message>
     <message>
         <location filename="../wording/fit_fault_wording.cpp" line="36"/>

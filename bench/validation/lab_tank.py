@@ -69,7 +69,7 @@ def write_case(folder: Path, run: LabRun, tank_divisions: int, time_divisions: i
 
 
 def write_measurements(path: Path, run: LabRun, rows):
-    header = ["time_h"] + [f"{h:.3f}" for h in SENSOR_HEIGHTS_M] + ["outlet"]
+    header = ["time_h"] + [f"{h:.3f}" for h in SENSOR_HEIGHTS_M] + ["outlet", "inlet", "flow_m3_per_h"]
     with path.open("w", newline="") as handle:
         out = csv.writer(handle, lineterminator="\n")
         out.writerow(header)
@@ -77,8 +77,11 @@ def write_measurements(path: Path, run: LabRun, rows):
             if row["time_s"] < run.start_s:
                 continue
             hours = (row["time_s"] - run.start_s) / 3600
-            temperatures = [row[f"T_sto_{k}_K"] - KELVIN for k in range(1, 18)] + [row["T_out_K"] - KELVIN]
-            out.writerow([f"{hours:.6f}"] + [f"{t:.4f}" for t in temperatures])
+            temperatures = [row[f"T_sto_{k}_K"] - KELVIN for k in range(1, 18)] + [row["T_out_K"] - KELVIN,
+                                                                                 row["T_in_K"] - KELVIN]
+            flow = row["V_flow_l_per_min"]
+            flow_m3_per_h = flow * 60 / 1000 if flow > NO_FLOW_L_PER_MIN else 0.0
+            out.writerow([f"{hours:.6f}"] + [f"{t:.4f}" for t in temperatures] + [f"{flow_m3_per_h:.6f}"])
 
 
 def prepare(data: Path, name: str, scratch: Path, tank_divisions: int, time_divisions: int, diffusivity: float):

@@ -87,6 +87,59 @@ TEST(PortHeights, AHotInletAtMidHeightWarmsTheWaterAboveAndNotBelow)
     EXPECT_LT(highestAbove - lowestAbove, 1);
 }
 
+// The end profile of two hours' charge through a mid-height inlet, 45 °C at 2 m³/h by the phase.
+std::vector<double> MidHeightChargeEnd(const TCycleSettings& settings)
+{
+    const TTankParameters tank = ExampleTankOn(200);
+    const TCycleCase cycleCase = MakeCycleCase(tank, settings);
+    std::vector<double> end;
+    TCycleSink sink;
+    sink.OnSample = [&](const TCycleSample& sample) {
+        if (sample.Kind == TCycleSample::TKind::PhaseEnd) end = *sample.TemperaturesDegC;
+    };
+    RunCycleFrom(cycleCase, {{2, TDirection::Charge, 2, 45, 1}}, settings,
+                 std::vector<double>(tank.TankDivisions + 1, 0.0), sink);
+    return end;
+}
+
+TEST(PortHeights, AMeasuredSupplyDrivesTheChargeStepByStep)
+{
+    TCycleSettings settings;
+    settings.InletHeightM = 1.25;
+    settings.OutletHeightM = 0;
+    const std::vector<double> phase = MidHeightChargeEnd(settings);
+
+    // The phase's own figures as a measured series change no bit.
+    TCycleSettings same = settings;
+    same.SupplyFlowM3PerH = {{0, 1, 2}, {2, 2, 2}};
+    same.SupplyInletDegC = {{0, 2}, {45, 45}};
+    EXPECT_EQ(MidHeightChargeEnd(same), phase);
+
+    // No flow, or water entering at the tank's own temperature, leaves the tank as it started.
+    struct TStill {
+        const char* Name;
+        TMeasuredSeries Flow, Inlet;
+    };
+    const TStill still[] = {
+        {"the pump stands", {{0, 2}, {0, 0}}, {}},
+        {"the supply is as cold as the tank", {}, {{0, 2}, {15, 15}}},
+    };
+    for (const TStill& c : still) {
+        TCycleSettings measured = settings;
+        measured.SupplyFlowM3PerH = c.Flow;
+        measured.SupplyInletDegC = c.Inlet;
+        for (const double degC : MidHeightChargeEnd(measured)) EXPECT_NEAR(degC, 15, 1e-9) << c.Name;
+    }
+
+    // Half the flow moves half the water: less warms above the inlet than by the phase.
+    TCycleSettings half = settings;
+    half.SupplyFlowM3PerH = {{0}, {1}};
+    const std::vector<double> slower = MidHeightChargeEnd(half);
+    // Node 0 is the inlet end of the case: the top.
+    EXPECT_LT(slower.front() - 15, 0.7 * (phase.front() - 15));
+    EXPECT_GT(slower.front() - 15, 0.3 * (phase.front() - 15));
+}
+
 TEST(PortHeights, RefusedOutsideTheTankOrTogether)
 {
     const TTankParameters tank = ExampleTankOn(50);

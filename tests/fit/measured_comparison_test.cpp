@@ -147,7 +147,7 @@ TEST_F(HandMadeMeasurement, KnownRmseBiasAndArrivals)
     if (breakthrough) EXPECT_NEAR(*comparison.Outlet->ModelledArrivalHours, *breakthrough, 1e-9);
 }
 
-TEST(OutletColumn, OneAtMostAndNeverASensor)
+TEST(NamedColumns, OneEachAtMostAndNeverASensor)
 {
     const TMeasurements m = ParseMeasurementCsv("time_h,outlet,1.5\n0,15,15\n1,,16\n2,30,\n");
     ASSERT_EQ(m.Sensors.size(), 1u);
@@ -156,12 +156,25 @@ TEST(OutletColumn, OneAtMostAndNeverASensor)
     ASSERT_EQ(m.OutletReadings.size(), 2u);
     EXPECT_EQ(m.OutletReadings[1].Line, 4);
     EXPECT_EQ(m.Readings.size(), 2u);
-    try {
-        ParseMeasurementCsv("time_h,outlet,1.5,outlet\n0,15,15,15\n");
-        FAIL() << "a second outlet column was read";
-    } catch (const EMeasurementFile& error) {
-        EXPECT_EQ(error.Fault, TMeasurementFault::SecondOutlet);
-        EXPECT_EQ(error.Column, 4);
+    const TMeasurements supply = ParseMeasurementCsv("time_h,inlet,1.5,flow_m3_per_h,outlet\n0,50,15,0.3,15\n1,51,16,,17\n");
+    ASSERT_EQ(supply.Sensors.size(), 1u);
+    EXPECT_EQ(supply.Sensors[0].Column, 3);
+    EXPECT_EQ(supply.InletColumn, 2);
+    EXPECT_EQ(supply.FlowColumn, 4);
+    EXPECT_EQ(supply.OutletColumn, 5);
+    EXPECT_EQ(supply.InletReadings.size(), 2u);
+    ASSERT_EQ(supply.FlowReadings.size(), 1u);
+    EXPECT_EQ(supply.FlowReadings[0].Temperature, 0.3);
+    EXPECT_EQ(supply.OutletReadings.back().Temperature, 17);
+    for (const char* repeated : {"time_h,outlet,1.5,outlet\n0,15,15,15\n", "time_h,inlet,1.5,inlet\n0,15,15,15\n",
+                                 "time_h,flow_m3_per_h,1.5,flow_m3_per_h\n0,1,15,1\n"}) {
+        try {
+            ParseMeasurementCsv(repeated);
+            ADD_FAILURE() << "a second named column was read: " << repeated;
+        } catch (const EMeasurementFile& error) {
+            EXPECT_EQ(error.Fault, TMeasurementFault::RepeatedColumn) << repeated;
+            EXPECT_EQ(error.Column, 4) << repeated;
+        }
     }
 }
 
