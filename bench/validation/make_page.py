@@ -28,6 +28,8 @@ FIT_GRID = (1000, 100000)
 # The model each run is set beside, one rule for all three: the same case, the fitted D of its own.
 VARIANTS = {
     "ports": ("ports at their real heights, from the measured start", ["--start", "PORTS"]),
+    "supply": ("the same, driven by the measured supply (inlet temperature and flow)",
+               ["--start", "PORTS", "--measured-supply"]),
     "ends": ("ports at the tank's ends with the inlet's mixed layer, from the measured start", ["--start"]),
     "plain": ("ports at the ends without the mixed layer (plug inflow), from the measured start",
               ["--start", "--without-mixing-layer"]),
@@ -208,8 +210,12 @@ def make_page(program, data, scratch, docs):
                            f"(midpoint temperature {float(whole['midpoint_degC']):.1f} °C).\n{outlet_line}\n"
                            f"{sensor_table(sensors)}\n")
             if name == "exp_1" and variant == "ends":
-                cost = (f"`thermocline fit --start` on exp_1, ports at the ends, {FIT_GRID[0]} × {FIT_GRID[1]}: "
-                        f"{fitted['model_runs']} model runs in {seconds:.1f} s")
+                own, own_seconds = fit(program, case, measured)
+                cost = (f"`thermocline fit` on exp_1 with the case's own charge (no flags: a uniform start, the "
+                        f"ports at the ends, readings within one tank volume), {FIT_GRID[0]} × {FIT_GRID[1]}: "
+                        f"{own['model_runs']} model runs in {own_seconds:.1f} s (D = {own['diffusivity_m2_per_h']} "
+                        f"m²/h, RMSE {float(own['rmse_degC']):.2f} °C). With `--start` on the cycle's engine, "
+                        f"ports at the ends: {fitted['model_runs']} runs in {seconds:.1f} s")
         pictures = " ".join(f"![{name}, {VARIANTS[v][0]}](validation/{name}_{v}.png)" for v in VARIANTS)
         sections.append(
             f"## {name}: {what}\n\n"
@@ -253,7 +259,8 @@ The model starts from the first row of the sensors (`--start`), runs as long as 
 (readings past one tank volume count), and has its ports at their real heights (`--inlet-height`,
 `--outlet-height`). Only the diffusivity is fitted, one per run, on {fit_grid}; there is no tuning
 constant per run. Beside it, the same engine with the ports at the tank's ends, with and without the
-inlet's mixed layer.
+inlet's mixed layer, and with the ports at their heights driven by the measured inlet temperature
+and flow (`--measured-supply`).
 
 | run | fitted D (m²/h) | RMSE (°C) | worst arrival error (min) |
 | --- | --- | ---: | ---: |
