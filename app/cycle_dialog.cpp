@@ -28,6 +28,7 @@
 #include "app/direction_delegate.h"
 #include "app/phase_table_model.h"
 #include "cycle/cycle_record.h"
+#include "cycle/port_heights.h"
 #include "cycle/schedule_csv.h"
 #include "cycle/start_profile.h"
 #include "files/atomic_text_file.h"
@@ -292,6 +293,7 @@ bool TCycleDialog::prepare(TCycleCase& cycleCase, TSchedule& schedule, TCycleSet
     try {
         CheckCycleSettings(settings);
         cycleCase = MakeCycleCase(LoadFitCase(folder).Read, settings);
+        CheckPortHeights(cycleCase, settings);
     } catch (const ECycleSetting& error) {
         outcome_->setText(CycleSettingWords(error));
         return false;

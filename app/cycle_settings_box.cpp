@@ -34,6 +34,7 @@ TCycleSettingsBox::TCycleSettingsBox(std::function<std::filesystem::path()> case
 {
     new QFormLayout(this);
     addOtherInlet();
+    addPorts();
     addLosses();
     addStart();
     addRepetition();
@@ -60,6 +61,23 @@ void TCycleSettingsBox::addOtherInlet()
     connect(otherInlet_, &QComboBox::currentIndexChanged, this, showSizes);
     showSizes();
     static_cast<QFormLayout*>(layout())->addRow(tr("Inlet at the other end"), row);
+}
+
+void TCycleSettingsBox::addPorts()
+{
+    // Below 0 stands for "at the tank's end", the box's lowest value, which shows as words.
+    const auto portBox = [this](const QString& end, const QString& tip) {
+        QDoubleSpinBox* box = SettingBox(this, -0.001, 1000, 3, -0.001, tr(" m"));
+        box->setSpecialValueText(end);
+        box->setToolTip(tip);
+        return box;
+    };
+    inletHeight_ = portBox(tr("at the inlet end"), tr("the inlet port's height above the floor: water beyond a port stands "
+                                                       "outside the through-flow, entering water goes where its buoyancy takes it"));
+    outletHeight_ = portBox(tr("at the other end"), tr("the outlet port's height above the floor"));
+    auto* form = static_cast<QFormLayout*>(layout());
+    form->addRow(tr("Inlet port"), inletHeight_);
+    form->addRow(tr("Outlet port"), outletHeight_);
 }
 
 void TCycleSettingsBox::addLosses()
@@ -136,6 +154,8 @@ TCycleSettings TCycleSettingsBox::Settings() const
     settings.UValueWPerM2K = uValue_->value();
     settings.AmbientDegC = ambient_->value();
     settings.EveryHours = every_->value();
+    if (inletHeight_->value() >= 0) settings.InletHeightM = inletHeight_->value();
+    if (outletHeight_->value() >= 0) settings.OutletHeightM = outletHeight_->value();
     if (untilPeriodic_->isChecked()) {
         settings.UntilPeriodicK = periodicK_->value();
         settings.Days = periodicDays_->value();

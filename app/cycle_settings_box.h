@@ -1,4 +1,4 @@
-// The cycle dialog's settings besides the schedule: the device at the other end, the losses, the
+// The cycle dialog's settings besides the schedule: the device at the other end, the ports' heights, the losses, the
 // start, the repetition and the interval of the tables' rows, as `thermocline cycle`'s flags give
 // them. The boxes take only what the flags would accept.
 #pragma once
@@ -36,9 +36,12 @@ public:
     QRadioButton* UntilPeriodicButton() const { return untilPeriodic_; }
     QDoubleSpinBox* PeriodicBox() const { return periodicK_; }
     QDoubleSpinBox* EveryBox() const { return every_; }
+    QDoubleSpinBox* InletHeightBox() const { return inletHeight_; }
+    QDoubleSpinBox* OutletHeightBox() const { return outletHeight_; }
 
 private:
     void addOtherInlet();
+    void addPorts();
     void addLosses();
     void addStart();
     void addRepetition();
@@ -56,4 +59,6 @@ private:
     QDoubleSpinBox* periodicK_ = nullptr;
     QSpinBox* periodicDays_ = nullptr;
     QDoubleSpinBox* every_ = nullptr;
+    QDoubleSpinBox* inletHeight_ = nullptr;   // at its minimum: at the tank's end
+    QDoubleSpinBox* outletHeight_ = nullptr;
 };

@@ -57,6 +57,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
     if (argc > 1 && std::string_view(argv[1]) == "sweep") return Only(TProgramMode::Sweep);
     if (argc > 1 && std::string_view(argv[1]) == "fit") return Only(TProgramMode::Fit);
     if (argc > 1 && std::string_view(argv[1]) == "cycle") return Only(TProgramMode::Cycle);
+    if (argc > 1 && std::string_view(argv[1]) == "compare") return Only(TProgramMode::Compare);
 
     TCommandLine command;
     bool batch = false, check = false, version = false;
@@ -113,5 +114,5 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv)
 std::string UsageLine()
 {
     return "usage: thermocline [--desktop] [FOLDER | FILE] | --batch [--chart FILE.png] [--csv FILE.csv] [--report FILE.pdf] "
-           "[FOLDER] | --check [FOLDER] | sweep ... | fit ... | cycle ... | --help | --version";
+           "[FOLDER] | --check [FOLDER] | sweep ... | fit ... | cycle ... | compare ... | --help | --version";
 }

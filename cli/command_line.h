@@ -7,8 +7,9 @@
 #include <string>
 
 // Sweep: `thermocline sweep …`, whose own flags cli/sweep_command.h parses; Fit: `thermocline
-// fit …`, whose own flags cli/fit_command.h parses; Cycle: `thermocline cycle …`, cli/cycle_command.h.
-enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep, Fit, Cycle };
+// fit …`, whose own flags cli/fit_command.h parses; Cycle: `thermocline cycle …`, cli/cycle_command.h; Compare: `thermocline compare …`,
+// cli/compare_command.h.
+enum class TProgramMode { Window, Batch, Check, Help, Version, BadUsage, Sweep, Fit, Cycle, Compare };
 
 struct TCommandLine {
     TProgramMode Mode = TProgramMode::Window;

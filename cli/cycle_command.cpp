@@ -14,6 +14,7 @@
 #include "cycle/cycle_outputs.h"
 #include "cycle/cycle_record.h"
 #include "cycle/cycle_run.h"
+#include "cycle/port_heights.h"
 #include "cycle/schedule_csv.h"
 #include "cycle/start_profile.h"
 #include "files/atomic_text_file.h"
@@ -40,6 +41,8 @@ struct TCycleFlags {
     double Every = 0.25;
     std::string Outlet;
     std::string Plot;
+    std::optional<double> InletHeight;
+    std::optional<double> OutletHeight;
 };
 
 // The settings the flags give; throws ECycleSetting for one that cannot be used.
@@ -50,6 +53,8 @@ TCycleSettings SettingsOf(const TCycleFlags& flags)
     settings.UValueWPerM2K = flags.UValue;
     settings.AmbientDegC = flags.Ambient;
     settings.EveryHours = flags.Every;
+    settings.InletHeightM = flags.InletHeight;
+    settings.OutletHeightM = flags.OutletHeight;
     if (flags.Periodic) {
         settings.UntilPeriodicK = flags.UntilPeriodic;
         settings.Days = flags.DaysGiven ? flags.Days : kPeriodicDaysLimit;
@@ -90,6 +95,11 @@ int Cycle(const TCycleFlags& flags)
         return Complain("cycle", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
     } catch (const EMathError& error) {
         return Complain("cycle", exit_status::kRunError, error.Message());
+    }
+    try {
+        CheckPortHeights(cycleCase, settings);
+    } catch (const ECycleSetting& error) {
+        return Complain("cycle", exit_status::kDataError, CycleSettingWords(error).toStdString());
     }
     if (!flags.Start.empty()) {
         try {
@@ -171,6 +181,10 @@ int RunCycleCommand(int argc, char** argv)
                    "the device at the other end: pipe:DIAMETER or slot:HEIGHTxWIDTH in m (default: the case's own)");
     app.add_option("--u-value", flags.UValue, "heat loss of wall, lid and floor in W/(m²K) (default: 0, no loss)");
     app.add_option("--ambient", flags.Ambient, "the ambient temperature in °C (default: 20)");
+    app.add_option("--inlet-height", flags.InletHeight,
+                   "the inlet port's height in m above the floor (default: the case's inlet end); water beyond a\n"
+                   "port stands outside the through-flow, entering water goes where its buoyancy takes it");
+    app.add_option("--outlet-height", flags.OutletHeight, "the outlet port's height in m above the floor (default: the other end)");
     app.add_option("--start", flags.Start,
                    "start from the profile of FILE.csv, in the format fit reads (its latest row); default: uniform at the\n"
                    "case's initial temperature");
@@ -187,7 +201,7 @@ int RunCycleCommand(int argc, char** argv)
                    "with the supply limit and the phases shaded, the profile at the end of each phase, and the\n"
                    "temperature over height and time as a colour map with a colour bar in °C");
     app.footer("Exit status: 0 done, 1 the case cannot carry a cycle or the run faulted, 3 a file could not be\n"
-               "written, 64 bad flags, 65 a schedule or start profile that cannot be used (line, cell and what\n"
+               "written, 64 bad flags, 65 a schedule, start profile or ports that cannot be used (line, cell and what\n"
                "would be accepted), 130 or 143 cancelled by SIGINT or SIGTERM (nothing written).");
     try {
         app.parse(argc - 1, argv + 1);

@@ -14,11 +14,16 @@
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
+#include "cli/measured_run_flags.h"
 #include "cli/stop_request.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
+#include "cycle/cycle_case.h"
+#include "cycle/measured_run.h"
+#include "cycle/start_profile.h"
 #include "fit/fit_report.h"
 #include "fit/fit_run.h"
+#include "wording/cycle_fault_wording.h"
 #include "wording/fit_fault_wording.h"
 #include "wording/fit_report_wording.h"
 
@@ -33,6 +38,7 @@ struct TFitFlags {
     bool Write = false;
     bool NoFinerGrid = false;
     bool AutoGrid = false;
+    TMeasuredRunFlags Run;
     int Workers = 0;
 };
 
@@ -61,6 +67,10 @@ int Fit(const TFitFlags& flags)
     if (!flags.Base.empty() && !std::filesystem::is_directory(folder))
         return Complain("fit", exit_status::kUsage, "--base " + flags.Base + ": no such folder");
 
+    // The measured run takes the grid it is given: the recommendation is made for the form's charge.
+    if (flags.AutoGrid && flags.Run.OnCycleEngine())
+        return Complain("fit", exit_status::kUsage, "--auto-grid fits the form's charge; it does not combine with --start, --inlet-height or --outlet-height");
+
     // English needs no application until a plot is drawn.
     std::unique_ptr<QApplication> translating = TranslatingApplication();
     TStopRequest stop;
@@ -72,11 +82,27 @@ int Fit(const TFitFlags& flags)
     const auto started = std::chrono::steady_clock::now();
     TFitRun run;
     try {
-        run = RunFit(flags.Measured, folder, options, stop.Token());
+        if (flags.Run.OnCycleEngine()) {
+            const TMeasurements measurements = ReadMeasurementFile(flags.Measured);
+            run.Case = LoadFitCase(folder);
+            options.Model = ModelRunOf(flags.Run, measurements, run.Case.Read);
+            run.Plan = PlanSampling(run.Case.Read, measurements, flags.Run.Length());
+            run.Fit = FitDiffusivity(run.Case.Read, run.Plan, options, stop.Token());
+        } else {
+            run = RunFit(flags.Measured, folder, options, stop.Token());
+        }
     } catch (const EMeasurementFile& error) {
         return Complain("fit", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
+    } catch (const EStartProfile& error) {
+        return Complain("fit", exit_status::kDataError, flags.Measured + ": " + StartProfileWords(error).toStdString());
     } catch (const EFitCase& error) {
         return Complain("fit", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
+    } catch (const ECycleCase& error) {
+        return Complain("fit", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
+    } catch (const ECycleSetting& error) {
+        return Complain("fit", exit_status::kDataError, CycleSettingWords(error).toStdString());
+    } catch (const EMeasuredSupply& error) {
+        return Complain("fit", error.Status, error.What);
     } catch (const EFitCancelled&) {
         return Complain("fit", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
     }
@@ -111,12 +137,13 @@ int RunFitCommand(int argc, char** argv)
     app.add_option("-o,--output", flags.Output, "write every reading with its modelled value and residual as CSV");
     app.add_option("--plot", flags.Plot, "draw measured points and modelled curves per sensor (FILE.png or FILE.svg)");
     app.add_flag("--write", flags.Write, "store the fitted diffusivity in the case's ts.dat");
+    AddMeasuredRunFlags(app, flags.Run);
     app.add_flag("--no-finer-grid", flags.NoFinerGrid, "skip the fit on the next finer grid");
     app.add_flag("--auto-grid", flags.AutoGrid,
                  "fit on the grid --check recommends for the case instead of ts.dat's (ts.dat's grid stays)");
     app.add_option("-j,--jobs", flags.Workers, "model runs at once (default: every core)")->check(CLI::PositiveNumber);
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"
-               "65 a measurement file that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
+               "65 a measurement file or ports that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
                "written).");
     try {
         app.parse(argc - 1, argv + 1);

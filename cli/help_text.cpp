@@ -92,6 +92,10 @@ std::string HelpText()
            "                  with heat losses, repeated for days or until it settles; per phase and per\n"
            "                  day the heat in, out, usable and lost and the heat balance; `thermocline\n"
            "                  cycle --help` tells its flags.\n"
+           "  compare MEASURED.csv\n"
+           "                  the model of ts.dat beside a measured charging test: per sensor the RMSE,\n"
+           "                  the bias and the midpoint's arrival, measured and modelled;\n"
+           "                  `thermocline compare --help` tells its flags.\n"
            "  --help          this text.\n"
            "  --version       the program's version.\n"
            "\n"
@@ -107,6 +111,7 @@ std::string HelpText()
            "Exit status of cycle: 0 done, 1 the case cannot carry a cycle or the run faulted, 3 a file\n"
            "could not be written, 64 bad flags, 65 a schedule or start profile that cannot be used, 130\n"
            "or 143 cancelled by SIGINT or SIGTERM.\n"
+           "Exit status of compare: as fit's; 1 the case cannot be run.\n"
            "Window mode: 0; 69 when there is no display. Unknown arguments: 64, with a line naming them.\n" +
            TsDatHelp() + GlossaryHelp();
 }

@@ -12,6 +12,7 @@
 #include "cli/check_mode.h"
 #include "cli/exit_status.h"
 #include "cli/command_line.h"
+#include "cli/compare_command.h"
 #include "cli/cycle_command.h"
 #include "cli/fit_command.h"
 #include "cli/sweep_command.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
         return RunFitCommand(argc, argv);
     case TProgramMode::Cycle:
         return RunCycleCommand(argc, argv);
+    case TProgramMode::Compare:
+        return RunCompareCommand(argc, argv);
     case TProgramMode::BadUsage:
         if (!command.Problem.empty()) std::cerr << "thermocline: " << command.Problem << std::endl;
         std::cerr << UsageLine() << std::endl;

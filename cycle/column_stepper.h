@@ -22,6 +22,8 @@ public:
     // The mixing layer's nodes N of the last step (nodes 0 to N hold the layer); -1 without a layer.
     virtual std::int32_t LayerNodes() const { return -1; }
     virtual const TMixingLayer* LastLayer() const { return nullptr; }
+    // The node the water leaves at: the far end `nx`, but for ports inside the tank.
+    virtual std::int32_t OutletNode(std::int32_t nx) const { return nx; }
 };
 
 // A charge by the mixing law, through the run's own advance: `theta` on the phase's scale (0 the

@@ -6,6 +6,8 @@
 #include "cycle/convective_adjustment.h"
 #include "cycle/phase_entry.h"
 #include "cycle/phase_plan.h"
+#include "cycle/port_heights.h"
+#include "cycle/ported_column.h"
 #include "cycle/start_profile.h"
 #include "cycle/tank_walls.h"
 #include "model/records/tank_results.h"
@@ -169,11 +171,24 @@ private:
         std::unique_ptr<TColumnStepper> column;
         double inletTheta = 0;
         const float dt = plan.StepSizes.TimeStep, dz = plan.StepSizes.GridStep;
+        const std::optional<TPortNodes> ports = flowing ? PortNodesOf(c_, settings_, plan.EntersAtInletEnd) : std::nullopt;
         if (!flowing) {
             column = StandingWater(MakeStencil(plan.K, 0.0f, dz, dt), nx_, x.data());
+        } else if (ports) {
+            inletTheta = (plan.Phase.InletTempDegC - c_.Scale.OffsetDegC) / c_.Scale.SpanK;
+            TPortedSupply supply;
+            if (!settings_.SupplyFlowM3PerH.Empty()) supply.FlowM3PerH = &settings_.SupplyFlowM3PerH;
+            if (!settings_.SupplyInletDegC.Empty()) supply.InletDegC = &settings_.SupplyInletDegC;
+            supply.StartHours = Hours();
+            supply.StepHours = substepHours;
+            supply.PhaseFlowM3PerH = plan.Phase.FlowM3PerH;
+            supply.OffsetDegC = c_.Scale.OffsetDegC;
+            supply.SpanK = c_.Scale.SpanK;
+            column = PortedColumn(nx_, ports->Entering, ports->Leaving, inletTheta, plan.K, dz, dt, shares_, x.data(), supply);
         } else {
             inletTheta = (plan.Phase.InletTempDegC - c_.Scale.OffsetDegC) / c_.Scale.SpanK;
-            const TEntry entry = EntryOf(c_, plan, c_.Scale.TemperatureOf(x[0]), nodeZeroOnTop);
+            TEntry entry = EntryOf(c_, plan, c_.Scale.TemperatureOf(x[0]), nodeZeroOnTop);
+            if (settings_.WithoutMixingLayer) entry.MixingLaw = false;
             tally.MixingLaw = entry.MixingLaw;
             tally.OutsideMixingLaw = !entry.MixingLaw;
             tally.Ar = entry.Ar;
@@ -196,7 +211,7 @@ private:
         const auto caseTheta = [&frame](double value) { return frame.Offset + value * frame.Span; };
 
         const double* start = column->Profile();
-        Sample(TCycleSample::TKind::PhaseStart, day, plan, start, frame, flowing, caseTheta(start[nx_]));
+        Sample(TCycleSample::TKind::PhaseStart, day, plan, start, frame, flowing, caseTheta(start[column->OutletNode(nx_)]));
         Extended heatIn = 0, heatOut = 0, usable = 0, losses = 0;
         const Extended volumeStep = dt;  // inflow per substep as a fraction of the tank, as the model moves it
         std::int32_t step = 0;
@@ -204,16 +219,16 @@ private:
             for (std::int64_t s = 1; s <= plan.Steps; ++s) {
                 for (std::int32_t sub = 0; sub < plan.Substeps; ++sub) {
                     double* profile = column->Profile();
-                    const double outletBefore = caseTheta(profile[nx_]);
+                    const double outletBefore = caseTheta(profile[column->OutletNode(nx_)]);
                     column->Step(++step);
                     profile = column->Profile();
                     if (losing) losses += ApplyWallLosses(profile, factors, shares_, column->LayerNodes(), ambient) * frame.Span;
-                    if ((losing || tally.OutsideMixingLaw) &&
+                    if ((losing || tally.OutsideMixingLaw || ports) &&
                         AdjustConvectively(profile, shares_, nx_, nodeZeroOnTop, workingScale))
                         ++tally.Adjustments;
                     // The outlet as the step leaves it, losses and mixing included.
                     if (flowing) {
-                        const double outlet = caseTheta(profile[nx_]);
+                        const double outlet = caseTheta(profile[column->OutletNode(nx_)]);
                         heatIn += volumeStep * inletTheta;
                         const Extended out = volumeStep * (Extended(outletBefore) + outlet) * 0.5L;
                         heatOut += out;
@@ -231,7 +246,8 @@ private:
                 ++cycleSteps_;
                 if (s < plan.Steps && cycleSteps_ % everySteps_ == 0) {
                     const double* profile = column->Profile();
-                    Sample(TCycleSample::TKind::Within, day, plan, profile, frame, flowing, caseTheta(profile[nx_]));
+                    Sample(TCycleSample::TKind::Within, day, plan, profile, frame, flowing,
+                           caseTheta(profile[column->OutletNode(nx_)]));
                 }
                 if (cycleSteps_ % kStopPoll == 0 && stop_.stop_requested()) throw TStopAsked();
             }
@@ -241,7 +257,7 @@ private:
         }
         const double* end = column->Profile();
         for (std::int32_t i = 0; i <= nx_; ++i) theta_[frame.Node(i, nx_)] = caseTheta(end[i]);
-        Sample(TCycleSample::TKind::PhaseEnd, day, plan, end, frame, flowing, caseTheta(end[nx_]));
+        Sample(TCycleSample::TKind::PhaseEnd, day, plan, end, frame, flowing, caseTheta(end[column->OutletNode(nx_)]));
 
         tally.EndHours = Hours();
         tally.Heat.In = static_cast<double>(heatIn);

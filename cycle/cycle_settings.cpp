@@ -1,5 +1,7 @@
 #include "cycle/cycle_settings.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 
@@ -17,8 +19,8 @@ std::optional<double> Size(std::string_view text)
 
 }  // namespace
 
-ECycleSetting::ECycleSetting(TSettingFault fault, std::string flag, std::string value)
-    : Exception("ECycleSetting"), Fault(fault), Flag(std::move(flag)), Value(std::move(value))
+ECycleSetting::ECycleSetting(TSettingFault fault, std::string flag, std::string value, double depthM)
+    : Exception("ECycleSetting"), Fault(fault), Flag(std::move(flag)), Value(std::move(value)), DepthM(depthM)
 {
 }
 
@@ -67,4 +69,15 @@ void CheckCycleSettings(const TCycleSettings& s)
         throw ECycleSetting(TSettingFault::PeriodicCriterion, "--until-periodic", text(*s.UntilPeriodicK));
     if (!(s.EveryHours > 0 && std::isfinite(s.EveryHours)))
         throw ECycleSetting(TSettingFault::RowInterval, "--every", text(s.EveryHours));
+}
+
+double TMeasuredSeries::At(double hours) const
+{
+    if (hours <= Hours.front()) return Values.front();
+    if (hours >= Hours.back()) return Values.back();
+    const std::size_t after = std::upper_bound(Hours.begin(), Hours.end(), hours) - Hours.begin();
+    const std::size_t before = after - 1;
+    const double span = Hours[after] - Hours[before];
+    const double weight = span > 0 ? (hours - Hours[before]) / span : 0;
+    return Values[before] + weight * (Values[after] - Values[before]);
 }

@@ -8,18 +8,11 @@ EStartProfile::EStartProfile(TStartFault fault, int line, int cell, std::string 
 {
 }
 
-TStartProfile StartProfileOf(const TMeasurements& m, double depth)
-{
-    for (const TSensor& sensor : m.Sensors)
-        if (!(sensor.Height >= 0 && sensor.Height <= depth))
-            throw EStartProfile(TStartFault::HeightOutsideWater, 1, sensor.Column, sensor.Label, depth);
-    double latest = m.Readings.front().TimeHours;
-    for (const TReading& reading : m.Readings) latest = std::max(latest, reading.TimeHours);
-    // Of several rows at the latest time, the last one in the file.
-    int line = 0;
-    for (const TReading& reading : m.Readings)
-        if (reading.TimeHours == latest) line = reading.Line;
+namespace {
 
+// The profile of the file's row on `line`.
+TStartProfile ProfileOfRow(const TMeasurements& m, double depth, int line)
+{
     std::vector<std::pair<double, double>> points;
     for (const TReading& reading : m.Readings) {
         if (reading.Line != line) continue;
@@ -41,6 +34,42 @@ TStartProfile StartProfileOf(const TMeasurements& m, double depth)
         profile.TemperaturesDegC.push_back(temperature);
     }
     return profile;
+}
+
+void CheckHeights(const TMeasurements& m, double depth)
+{
+    for (const TSensor& sensor : m.Sensors)
+        if (!(sensor.Height >= 0 && sensor.Height <= depth))
+            throw EStartProfile(TStartFault::HeightOutsideWater, 1, sensor.Column, sensor.Label, depth);
+}
+
+}  // namespace
+
+TStartProfile StartProfileOf(const TMeasurements& m, double depth)
+{
+    CheckHeights(m, depth);
+    double latest = m.Readings.front().TimeHours;
+    for (const TReading& reading : m.Readings) latest = std::max(latest, reading.TimeHours);
+    // Of several rows at the latest time, the last one in the file.
+    int line = 0;
+    for (const TReading& reading : m.Readings)
+        if (reading.TimeHours == latest) line = reading.Line;
+    return ProfileOfRow(m, depth, line);
+}
+
+TStartProfile FirstRowProfileOf(const TMeasurements& m, double depth)
+{
+    CheckHeights(m, depth);
+    double earliest = m.Readings.front().TimeHours;
+    for (const TReading& reading : m.Readings) earliest = std::min(earliest, reading.TimeHours);
+    // Of several rows at the earliest time, the first one in the file.
+    int line = 0;
+    for (const TReading& reading : m.Readings)
+        if (reading.TimeHours == earliest) {
+            line = reading.Line;
+            break;
+        }
+    return ProfileOfRow(m, depth, line);
 }
 
 std::vector<double> TemperaturesAt(const TStartProfile& profile, const std::vector<double>& heights)

@@ -1,5 +1,5 @@
 // The profile a cycle starts from, read from a file in the format `fit` reads (a measurement, or an
-// earlier cycle's `-o` output): the row with the latest time, placed in the case's tank.
+// earlier cycle's `-o` output): the row with the latest time (or the earliest), placed in the case's tank.
 #pragma once
 
 #include <string>
@@ -34,6 +34,10 @@ inline constexpr double kStartSpanGap = 0.1;
 
 // The readings of the file's latest moment, heights rising. Throws EStartProfile.
 TStartProfile StartProfileOf(const TMeasurements& measurements, double waterDepthM);
+
+// The readings of the file's earliest moment (a measured charge's state when it began), heights
+// rising. Throws EStartProfile.
+TStartProfile FirstRowProfileOf(const TMeasurements& measurements, double waterDepthM);
 
 // Temperature at each height, linear between the readings and constant beyond the outermost.
 std::vector<double> TemperaturesAt(const TStartProfile& profile, const std::vector<double>& heightsM);

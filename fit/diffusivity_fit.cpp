@@ -102,8 +102,9 @@ private:
 // The misfit of the case at a diffusivity; infinite where the run faults.
 class TObjective {
 public:
-    TObjective(const TTankParameters& tank, const TSamplingPlan& plan, std::stop_token stop, TProgressTally& tally)
-        : tank_(tank), plan_(plan), stop_(std::move(stop)), tally_(tally)
+    TObjective(const TTankParameters& tank, const TSamplingPlan& plan, std::stop_token stop, TProgressTally& tally,
+               TModelRun model)
+        : tank_(tank), plan_(plan), stop_(std::move(stop)), tally_(tally), model_(std::move(model))
     {
     }
 
@@ -113,7 +114,7 @@ public:
         // Only the run's arithmetic faults make a diffusivity unusable; every other error of the
         // program goes on to the caller.
         try {
-            misfit = SquaredMisfit(plan_, ModelledTemperatures(WithDiffusivity(tank_, decades), plan_, stop_));
+            misfit = SquaredMisfit(plan_, model_(WithDiffusivity(tank_, decades), plan_, stop_));
         } catch (const EMathError&) {
         } catch (const EIntError&) {
         }
@@ -132,6 +133,7 @@ private:
     const TSamplingPlan& plan_;
     std::stop_token stop_;
     TProgressTally& tally_;
+    TModelRun model_;
     std::atomic<int> evaluations_ = 0;
 };
 
@@ -333,7 +335,12 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
     const double high = std::log10(options.HighestDiffusivity);
     const bool finer = options.CheckFinerGrid;
     TProgressTally tally(progress);
-    TObjective objective(tank, plan, stop, tally);
+    const TModelRun model = options.Model ? options.Model
+                                          : TModelRun([](const TTankParameters& run, const TSamplingPlan& readings,
+                                                         std::stop_token token) {
+                                                return ModelledTemperatures(run, readings, std::move(token));
+                                            });
+    TObjective objective(tank, plan, stop, tally, model);
 
     TDiffusivityFit result;
     const TGridSearch search = SearchGrid(objective, low, high, options, tally, finer ? 0.25 : 0.35, finer ? 0.15 : 0.25);
@@ -390,14 +397,14 @@ TDiffusivityFit FitDiffusivity(const TTankParameters& tank, const TSamplingPlan&
         result.FurtherTimeDivisions = further.RemedyTimeDivisions;
         result.FurtherVerdict = further;
     }
-    result.Modelled = ModelledTemperatures(fitted, plan, stop);
+    result.Modelled = model(fitted, plan, stop);
     result.Sensors = SensorMisfits(plan, result.Modelled);
     for (std::size_t s = 0; s < result.Sensors.size(); ++s)
         if (result.Sensors[s].Readings > 0 && result.Sensors[s].Rmse > result.Sensors[result.WorstSensor].Rmse)
             result.WorstSensor = static_cast<int>(s);
 
     if (finer && fitted.TimeDivisions <= std::numeric_limits<std::int32_t>::max() / 2) {
-        TObjective finerObjective(FinerGrid(fitted), plan, stop, tally);
+        TObjective finerObjective(FinerGrid(fitted), plan, stop, tally, model);
         try {
             const TGridSearch finerSearch =
                 SearchGrid(finerObjective, std::max(low, search.Decades - kFinerWindow),

@@ -25,6 +25,7 @@ struct TFitOptions {
     // it resolves the typed diffusivity and stays stable above it (fit/fit_run.h); ts.dat's grid
     // stays as it is.
     bool AutoGrid = false;
+    TModelRun Model;                  // empty: ModelledTemperatures, the charge the case describes
 };
 
 // Where the best fit sits within the range searched.

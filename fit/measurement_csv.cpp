@@ -18,6 +18,15 @@ void ReadHeader(TCsvLines& lines, TMeasurements& measurements)
         throw EMeasurementFile(TMeasurementFault::NoTimeColumn, 1, 1, CsvShown(cells.front()));
     for (std::size_t c = 1; c < cells.size(); ++c) {
         const int column = static_cast<int>(c) + 1;
+        int* named = cells[c] == kOutletColumn ? &measurements.OutletColumn
+                     : cells[c] == kInletColumn ? &measurements.InletColumn
+                     : cells[c] == kFlowColumn  ? &measurements.FlowColumn
+                                                : nullptr;
+        if (named) {
+            if (*named != 0) throw EMeasurementFile(TMeasurementFault::RepeatedColumn, 1, column, CsvShown(cells[c]));
+            *named = column;
+            continue;
+        }
         const std::optional<double> height = CsvNumber(cells[c]);
         if (!height)
             throw EMeasurementFile(TMeasurementFault::NoHeight, 1, column, CsvShown(cells[c]));
@@ -29,21 +38,30 @@ void ReadHeader(TCsvLines& lines, TMeasurements& measurements)
 void ReadRow(int lineNumber, std::string_view line, TMeasurements& measurements)
 {
     const std::vector<std::string_view> cells = CsvCells(line);
-    const std::size_t sensors = measurements.Sensors.size();
-    for (std::size_t c = sensors + 1; c < cells.size(); ++c)
+    const std::size_t columns = measurements.Sensors.size() + (measurements.OutletColumn != 0 ? 1 : 0) +
+                                (measurements.InletColumn != 0 ? 1 : 0) + (measurements.FlowColumn != 0 ? 1 : 0);
+    for (std::size_t c = columns + 1; c < cells.size(); ++c)
         if (!cells[c].empty())
             throw EMeasurementFile(TMeasurementFault::CellBeyondSensors, lineNumber, static_cast<int>(c) + 1, CsvShown(cells[c]));
     const std::optional<double> time = CsvNumber(cells.front());
     if (cells.front().empty()) throw EMeasurementFile(TMeasurementFault::NoTime, lineNumber, 1);
     if (!time) throw EMeasurementFile(TMeasurementFault::NoTimeNumber, lineNumber, 1, CsvShown(cells.front()));
     if (*time < 0) throw EMeasurementFile(TMeasurementFault::TimeBeforeCharging, lineNumber, 1, std::string(cells.front()));
-    for (std::size_t s = 0; s < sensors && s + 1 < cells.size(); ++s) {
-        const std::string_view cell = cells[s + 1];
+    // The sensors' columns are numbered in the header; the named ones may lie between them.
+    std::size_t sensor = 0;
+    for (std::size_t c = 1; c <= columns && c < cells.size(); ++c) {
+        const int column = static_cast<int>(c) + 1;
+        std::vector<TReading>* into = column == measurements.OutletColumn ? &measurements.OutletReadings
+                                      : column == measurements.InletColumn ? &measurements.InletReadings
+                                      : column == measurements.FlowColumn  ? &measurements.FlowReadings
+                                                                           : nullptr;
+        const int index = into ? -1 : static_cast<int>(sensor++);
+        if (!into) into = &measurements.Readings;
+        const std::string_view cell = cells[c];
         if (cell.empty()) continue;
-        const std::optional<double> temperature = CsvNumber(cell);
-        if (!temperature)
-            throw EMeasurementFile(TMeasurementFault::NoTemperature, lineNumber, static_cast<int>(s) + 2, CsvShown(cell));
-        measurements.Readings.push_back({*time, static_cast<int>(s), *temperature, lineNumber});
+        const std::optional<double> value = CsvNumber(cell);
+        if (!value) throw EMeasurementFile(TMeasurementFault::NoTemperature, lineNumber, column, CsvShown(cell));
+        into->push_back({*time, index, *value, lineNumber});
     }
 }
 

@@ -1,7 +1,9 @@
 // A charging test as a data logger exports it: a header row `time_h,<height>,<height>,…`, then
 // one row per moment, hours since charging began and one temperature in °C per sensor, the
-// sensor's column headed by its height above the tank bottom in metres. Comma-separated, '.'
-// decimals, empty cells for missing readings, UTF-8 with or without BOM, CR LF or LF.
+// sensor's column headed by its height above the tank bottom in metres. Three columns may be headed
+// by a name instead: `outlet`, the temperature of the water leaving the tank, and `inlet`, of the
+// water entering it, in °C; `flow_m3_per_h`, the flow through it. Comma-separated, '.' decimals,
+// empty cells for missing readings, UTF-8 with or without BOM, CR LF or LF.
 #pragma once
 
 #include <filesystem>
@@ -24,9 +26,20 @@ struct TReading {
     int Line = 0;            // from 1
 };
 
+// The header cells of the columns that are no sensors.
+inline constexpr std::string_view kOutletColumn = "outlet";
+inline constexpr std::string_view kInletColumn = "inlet";
+inline constexpr std::string_view kFlowColumn = "flow_m3_per_h";
+
 struct TMeasurements {
     std::vector<TSensor> Sensors;
     std::vector<TReading> Readings;  // in the file's order, row by row
+    int OutletColumn = 0;            // from 1; 0 without an outlet column
+    std::vector<TReading> OutletReadings;  // Sensor -1, in the file's order
+    int InletColumn = 0;             // the entering water, °C
+    std::vector<TReading> InletReadings;
+    int FlowColumn = 0;              // the flow, m³/h (in TReading::Temperature)
+    std::vector<TReading> FlowReadings;
 };
 
 // What makes a file unusable.
@@ -35,7 +48,8 @@ enum class TMeasurementFault {
     NoHeader,            // the first line is empty or missing
     NoTimeColumn,        // the header row does not begin with time_h; Text: its first cell
     NoHeight,            // a sensor's header cell is no height; Text: the cell
-    NoSensorColumn,      // nothing after time_h
+    NoSensorColumn,      // no sensor column after time_h
+    RepeatedColumn,      // a second column headed outlet, inlet or flow_m3_per_h; Text: the cell
     CellBeyondSensors,   // a cell right of the last sensor column; Text: the cell
     NoTime,              // a row without its time
     NoTimeNumber,        // Text: the time cell

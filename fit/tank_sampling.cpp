@@ -29,7 +29,7 @@ struct TSamplesComplete {};
 
 }  // namespace
 
-TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& measurements)
+TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& measurements, TRunLength length)
 {
     TSamplingPlan plan;
     plan.Sensors = measurements.Sensors;
@@ -49,7 +49,7 @@ TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& mea
     for (const TReading& reading : measurements.Readings) {
         if (!inWater[reading.Sensor]) continue;
         const double timeFraction = reading.TimeHours * double(tank.FlowRate) / double(tank.TankVolume);
-        if (!(timeFraction <= 1)) {
+        if (!(timeFraction <= 1) && length == TRunLength::OneTankVolume) {
             if (pastTheRun++ == 0) firstPast = reading.Line;
             continue;
         }

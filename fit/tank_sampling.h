@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <vector>
 
@@ -40,11 +41,17 @@ struct TSamplingPlan {
     std::vector<TLeftOut> LeftOut;  // the sensors in their order, then the readings past the run
 };
 
+// Which readings a run can be compared with: those within one tank volume (the charge the case
+// describes), or all of them (a run that goes on as long as the readings do).
+enum class TRunLength { OneTankVolume, AsLongAsTheReadings };
+
 // Places the readings in the case's tank. Node i lies i spacings from the inlet end, which is at the
 // top when the inlet water is warmer than the tank, as the chart and the CSV export draw it.
 // Sensors outside 0 … WaterDepth and readings past the run (t* > 1) are left out and named in
-// LeftOut. Throws EMeasurementFile when no reading is left.
-TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& measurements);
+// LeftOut; with AsLongAsTheReadings, readings past the run are kept. Throws EMeasurementFile when
+// no reading is left.
+TSamplingPlan PlanSampling(const TTankParameters& tank, const TMeasurements& measurements,
+                           TRunLength length = TRunLength::OneTankVolume);
 
 // Thrown out of ModelledTemperatures when the stop token asks to stop.
 struct EFitCancelled {};
@@ -54,6 +61,10 @@ struct EFitCancelled {};
 // when the run faults, EFitCancelled when asked to stop.
 std::vector<double> ModelledTemperatures(const TTankParameters& tank, const TSamplingPlan& plan,
                                          std::stop_token stop = {});
+
+// A run of the model that yields the modelled temperature in °C of each reading of a plan, on the
+// tank it is given: ModelledTemperatures, or a run that starts from a measured profile.
+using TModelRun = std::function<std::vector<double>(const TTankParameters&, const TSamplingPlan&, std::stop_token)>;
 
 // Σ (modelled − measured)².
 double SquaredMisfit(const TSamplingPlan& plan, const std::vector<double>& modelled);

@@ -16,3 +16,12 @@ QColor SeriesColour(std::size_t index)
     static const double lightness[] = {0.38, 0.55, 0.70};
     return QColor::fromHslF(float(hue / 360.0), 0.75f, float(lightness[beyond % 3]));
 }
+
+QColor GradedColour(std::size_t rank, std::size_t count)
+{
+    // 0 … 285° leaves out the magentas that would meet the reds again.
+    const double share = count > 1 ? double(rank) / double(count - 1) : 0;
+    const double hue = 285.0 * share / 360.0;
+    const bool darker = rank % 2 == 1;
+    return QColor::fromHsvF(static_cast<float>(hue), darker ? 1.0f : 0.75f, darker ? 0.62f : 0.92f);
+}

@@ -13,3 +13,7 @@ QColor SeriesColour(std::size_t index);
 // Plots list their series' names in a legend up to this many; past it the names go to a tooltip
 // or a table beside the plot, where they can be read whole.
 inline constexpr std::size_t kLegendSeriesMax = 10;
+// The colour of the `rank`-th of `count` series that lie in an order (sensors by height, the
+// highest first): hues spread from red through yellow and green to violet, lightness alternating
+// between neighbours, so that 17 and more stay apart and the order shows.
+QColor GradedColour(std::size_t rank, std::size_t count);

@@ -85,6 +85,16 @@
         <translation>0 より大きい時間 (h)</translation>
     </message>
     <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="113"/>
+        <source>a height from 0 to %1 m, the water&apos;s depth</source>
+        <translation>0 から水深 %1 m までの高さ</translation>
+    </message>
+    <message>
+        <location filename="../wording/cycle_fault_wording.cpp" line="116"/>
+        <source>a height one node spacing or more away from the other port</source>
+        <translation>もう一方の口から 1 格子間隔以上離れた高さ</translation>
+    </message>
+    <message>
         <location filename="../wording/cycle_fault_wording.cpp" line="43"/>
         <source>charge, discharge or idle</source>
         <translation>charge、discharge または idle</translation>
@@ -692,6 +702,11 @@
     </message>
     <message>
         <location filename="../wording/fit_fault_wording.cpp" line="36"/>
+        <source>a second column headed &quot;%1&quot;; outlet, inlet and flow_m3_per_h head one column each at most</source>
+        <translation>「%1」という見出しの列が二つあります。outlet、inlet、flow_m3_per_h の列はそれぞれ一つまでです</translation>
+    </message>
+    <message>
+        <location filename="../wording/fit_fault_wording.cpp" line="36"/>
         <source>&quot;%1&quot; beyond the last sensor column of the header row</source>
         <translation>見出し行の最後のセンサー列より右に「%1」があります</translation>
     </message>
@@ -1180,6 +1195,16 @@
         <translation>蓄熱開始からの時間 [h]</translation>
     </message>
     <message>
+        <location filename="../plots/sensor_chart.cpp" line="140"/>
+        <source>modelled − measured [K]</source>
+        <translation>計算値 − 実測値 [K]</translation>
+    </message>
+    <message>
+        <location filename="../plots/measured_comparison_plot.cpp" line="25"/>
+        <source>Error of the model per sensor</source>
+        <translation>センサーごとのモデルの誤差</translation>
+    </message>
+    <message>
         <location filename="../plots/fit_plot.cpp" line="35"/>
         <source>temperature [°C]</source>
         <translation>温度 [℃]</translation>
@@ -1591,6 +1616,36 @@
         <location filename="../app/cycle_settings_box.cpp" line="33"/>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="72"/>
+        <source>at the inlet end</source>
+        <translation>流入側の端</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="72"/>
+        <source>the inlet port&apos;s height above the floor: water beyond a port stands outside the through-flow, entering water goes where its buoyancy takes it</source>
+        <translation>流入口の床からの高さ: 口より先の水は通過流の外で静止し、流入水は浮力で定まる位置へ向かう</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="74"/>
+        <source>at the other end</source>
+        <translation>反対側の端</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="74"/>
+        <source>the outlet port&apos;s height above the floor</source>
+        <translation>流出口の床からの高さ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="76"/>
+        <source>Inlet port</source>
+        <translation>流入口の高さ</translation>
+    </message>
+    <message>
+        <location filename="../app/cycle_settings_box.cpp" line="77"/>
+        <source>Outlet port</source>
+        <translation>流出口の高さ</translation>
     </message>
     <message>
         <location filename="../app/cycle_settings_box.cpp" line="45"/>

@@ -109,6 +109,12 @@ QString CycleSettingWords(const ECycleSetting& fault)
     case TSettingFault::Days: accepted = QCoreApplication::translate("Cycle", "1 day or more"); break;
     case TSettingFault::PeriodicCriterion: accepted = QCoreApplication::translate("Cycle", "a change in K above 0"); break;
     case TSettingFault::RowInterval: accepted = QCoreApplication::translate("Cycle", "a number of hours above 0"); break;
+    case TSettingFault::PortOutsideTank:
+        accepted = QCoreApplication::translate("Cycle", "a height from 0 to %1 m, the water's depth").arg(fault.DepthM);
+        break;
+    case TSettingFault::PortsTogether:
+        accepted = QCoreApplication::translate("Cycle", "a height one node spacing or more away from the other port");
+        break;
     }
     return QCoreApplication::translate("Cycle", "%1 %2: accepted: %3").arg(Q(fault.Flag), Q(fault.Value), accepted);
 }

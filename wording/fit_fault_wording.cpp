@@ -32,6 +32,9 @@ QString MeasurementFault(const EMeasurementFile& fault)
         return QCoreApplication::translate("Fit", "\"%1\" is no height: a sensor's column is headed by its height above the tank bottom in m")
             .arg(text);
     case TMeasurementFault::NoSensorColumn: return QCoreApplication::translate("Fit", "no sensor column after time_h");
+    case TMeasurementFault::RepeatedColumn:
+        return QCoreApplication::translate("Fit", "a second column headed \"%1\"; outlet, inlet and flow_m3_per_h head one column each at most")
+            .arg(text);
     case TMeasurementFault::CellBeyondSensors:
         return QCoreApplication::translate("Fit", "\"%1\" beyond the last sensor column of the header row").arg(text);
     case TMeasurementFault::NoTime:

@@ -297,6 +297,26 @@ TEST_F(CycleDialogTest, CaseWithoutACycleIsNamed)
         << dialog->OutcomeLabel()->text().toStdString();
 }
 
+// The ports' boxes start at the tank's ends (no height in the settings); a height given goes into
+// the settings, and a port above the water is named with what would be accepted, and nothing runs.
+TEST_F(CycleDialogTest, PortsAtTheirHeights)
+{
+    auto dialog = OpenOn(ExampleTsDatTank(100, 600));
+    EXPECT_FALSE(dialog->Settings().InletHeightM);
+    EXPECT_FALSE(dialog->Settings().OutletHeightM);
+    dialog->SettingsBox()->InletHeightBox()->setValue(1.25);
+    dialog->SettingsBox()->OutletHeightBox()->setValue(0.2);
+    EXPECT_EQ(dialog->Settings().InletHeightM, 1.25);
+    EXPECT_EQ(dialog->Settings().OutletHeightM, 0.2);
+
+    dialog->SettingsBox()->InletHeightBox()->setValue(3);
+    dialog->Run();
+    EXPECT_FALSE(dialog->IsRunning());
+    const QString said = CycleSettingWords(ECycleSetting(TSettingFault::PortOutsideTank, "--inlet-height", "3", 2.5));
+    EXPECT_TRUE(dialog->OutcomeLabel()->text().contains(said.section(QStringLiteral(": accepted"), 1)))
+        << dialog->OutcomeLabel()->text().toStdString();
+}
+
 // The menu names the dialog as the window speaks: 計算 → 運転サイクル… and 中止 under Japanese.
 TEST(CycleMenu, OpensTheDialogInTheUsersLanguage)
 {

@@ -131,6 +131,12 @@ TEST(FitCommand, AutoGridFitsOnTheRecommendedGridAndWritesOnlyTheDiffusivity)
 
     const TProgramRun plain = RunProgram(folder.Path(), {"fit", "charging_test.csv", "--no-finer-grid"});
     for (const std::string& line : plain.Out) EXPECT_NE(line.rfind("grid: ", 0), 0u) << line;
+
+    // The measured run keeps the grid it is given: asking for both is a usage error, not a silent
+    // fit on ts.dat's grid.
+    const TProgramRun both = RunProgram(folder.Path(), {"fit", "charging_test.csv", "--auto-grid", "--start"});
+    EXPECT_EQ(both.ExitCode, 64) << both.ErrBytes;
+    EXPECT_NE(both.ErrBytes.find("--auto-grid"), std::string::npos) << both.ErrBytes;
 }
 
 TEST(FitCommand, BaseFolderNamesTheCase)
