@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!command.CsvFile.empty()) rebuilt.push_back("--csv=" + command.CsvFile);
         if (!command.ReportFile.empty()) rebuilt.push_back("--report=" + command.ReportFile);
         if (command.DesktopFolder) rebuilt.push_back("--desktop");
-        if (!command.CasePath.empty()) rebuilt.insert(rebuilt.end(), {"--", command.CasePath});
+        // A case never starts with '-', and nothing may follow "--": the case goes last, bare.
+        if (!command.CasePath.empty()) rebuilt.push_back(command.CasePath);
         if (!Same(Parse(rebuilt), command)) std::abort();
         break;
     }
