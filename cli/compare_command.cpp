@@ -11,19 +11,16 @@
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
+#include "cli/measured_run_complaint.h"
 #include "cli/measured_run_flags.h"
 #include "cli/stop_request.h"
-#include "cycle/cycle_case.h"
 #include "cycle/measured_run.h"
-#include "cycle/start_profile.h"
 #include "fit/diffusivity_fit.h"
 #include "fit/fit_case.h"
 #include "fit/measured_comparison.h"
 #include "plots/measured_comparison_plot.h"
 #include "wording/comparison_report_wording.h"
-#include "wording/cycle_fault_wording.h"
 #include "wording/figure_text.h"
-#include "wording/fit_fault_wording.h"
 
 namespace {
 
@@ -59,24 +56,8 @@ int Compare(const TCompareFlags& flags)
         plan = PlanSampling(fitCase.Read, measurements, flags.Run.Length());
         comparison = CompareWithMeasurements(fitCase.Read, plan, measurements, stop.Token(), model,
                                              OutletFromInlet(fitCase.Read, options));
-    } catch (const EMeasurementFile& error) {
-        return Complain("compare", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
-    } catch (const EStartProfile& error) {
-        return Complain("compare", exit_status::kDataError, flags.Measured + ": " + StartProfileWords(error).toStdString());
-    } catch (const EFitCase& error) {
-        return Complain("compare", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
-    } catch (const ECycleCase& error) {
-        return Complain("compare", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
-    } catch (const ECycleSetting& error) {
-        return Complain("compare", exit_status::kDataError, CycleSettingWords(error).toStdString());
-    } catch (const EMeasuredSupply& error) {
-        return Complain("compare", error.Status, error.What);
-    } catch (const EFitCancelled&) {
-        return Complain("compare", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
-    } catch (const EMathError& error) {
-        return Complain("compare", exit_status::kCaseUnfit,
-                        "the model faults at step " + std::to_string(error.Step()) + " (" + error.Message() +
-                            "); `thermocline --check` names a grid that runs");
+    } catch (...) {
+        return ComplainOfMeasuredRun("compare", flags.Measured, stop);
     }
     stop.EndWatch();
     std::cout << "measurements: " << flags.Measured << "\n" << ComparisonReportLines(fitCase.Read, plan, comparison) << std::flush;

@@ -14,17 +14,14 @@
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
+#include "cli/measured_run_complaint.h"
 #include "cli/measured_run_flags.h"
 #include "cli/stop_request.h"
 #include "files/atomic_text_file.h"
 #include "files/parameter_file.h"
-#include "cycle/cycle_case.h"
 #include "cycle/measured_run.h"
-#include "cycle/start_profile.h"
 #include "fit/fit_report.h"
 #include "fit/fit_run.h"
-#include "wording/cycle_fault_wording.h"
-#include "wording/fit_fault_wording.h"
 #include "wording/fit_report_wording.h"
 
 namespace {
@@ -91,20 +88,8 @@ int Fit(const TFitFlags& flags)
         } else {
             run = RunFit(flags.Measured, folder, options, stop.Token());
         }
-    } catch (const EMeasurementFile& error) {
-        return Complain("fit", exit_status::kDataError, flags.Measured + ": " + MeasurementFileWords(error).toStdString());
-    } catch (const EStartProfile& error) {
-        return Complain("fit", exit_status::kDataError, flags.Measured + ": " + StartProfileWords(error).toStdString());
-    } catch (const EFitCase& error) {
-        return Complain("fit", exit_status::kCaseUnfit, UnfitWords(error.Unfit).toStdString());
-    } catch (const ECycleCase& error) {
-        return Complain("fit", exit_status::kCaseUnfit, CycleCaseWords(error).toStdString());
-    } catch (const ECycleSetting& error) {
-        return Complain("fit", exit_status::kDataError, CycleSettingWords(error).toStdString());
-    } catch (const EMeasuredSupply& error) {
-        return Complain("fit", error.Status, error.What);
-    } catch (const EFitCancelled&) {
-        return Complain("fit", exit_status::StoppedBy(stop.Signal()), "cancelled; nothing written");
+    } catch (...) {
+        return ComplainOfMeasuredRun("fit", flags.Measured, stop);
     }
     stop.EndWatch();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
