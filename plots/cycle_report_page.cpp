@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include "plots/cycle_plots.h"
+#include "plots/report_page_frame.h"
 #include "wording/diagnosis_wording.h"
 #include "wording/phase_words.h"
 
@@ -39,15 +40,6 @@ void DrawRow(QPainter& painter, const QStringList& cells, const std::vector<doub
     }
 }
 
-std::vector<double> Edges(double left, double width, const std::vector<double>& shares)
-{
-    std::vector<double> edges{left};
-    double total = 0;
-    for (const double share : shares) total += share;
-    for (const double share : shares) edges.push_back(edges.back() + width * share / total);
-    return edges;
-}
-
 }  // namespace
 
 void TCycleReportPage::Paint(QPainter& painter, const QRectF& page) const
@@ -77,7 +69,7 @@ void TCycleReportPage::Paint(QPainter& painter, const QRectF& page) const
     painter.drawText(QPointF(page.left(), y + kCycleHeadingSize), tr("Schedule of one day"));
     y += kCycleRow * 1.3;
     painter.setFont(CyclePageFont(kCycleTextSize));
-    const std::vector<double> scheduleEdges = Edges(page.left(), page.width() * 0.6, {1, 2, 2, 2, 2});
+    const std::vector<double> scheduleEdges = ReportColumnEdges(page.left(), page.width() * 0.6, {1, 2, 2, 2, 2});
     DrawRow(painter, {tr("phase"), tr("direction"), tr("hours"), tr("flow m³/h"), tr("inlet °C")}, scheduleEdges, y);
     y += kCycleRow;
     for (std::size_t p = 0; p < cycle_.Schedule.size(); ++p) {
@@ -96,7 +88,7 @@ void TCycleReportPage::Paint(QPainter& painter, const QRectF& page) const
     painter.drawText(QPointF(page.left(), y + kCycleHeadingSize), tr("Phases (kWh)"));
     y += kCycleRow * 1.3;
     painter.setFont(CyclePageFont(kCycleTextSize));
-    const std::vector<double> phaseEdges = Edges(page.left(), page.width(), {3.2, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 2.2, 3.2});
+    const std::vector<double> phaseEdges = ReportColumnEdges(page.left(), page.width(), {3.2, 1.4, 1.4, 1.4, 1.4, 1.4, 1.4, 2.2, 3.2});
     DrawRow(painter,
             {tr("day, phase"), tr("in"), tr("out"), tr("usable"), tr("losses"), tr("stored"), tr("residual"), tr("outlet °C"),
              tr("verdict")},

@@ -18,7 +18,9 @@ constexpr double kA4Width = 2100;
 constexpr double kA4Height = 2970;
 constexpr double kPageMargin = 150;
 
-std::vector<double> ColumnEdges(double left, double width, const std::vector<double>& shares)
+}  // namespace
+
+std::vector<double> ReportColumnEdges(double left, double width, const std::vector<double>& shares)
 {
     std::vector<double> edges{left};
     double total = 0;
@@ -26,8 +28,6 @@ std::vector<double> ColumnEdges(double left, double width, const std::vector<dou
     for (const double share : shares) edges.push_back(edges.back() + width * share / total);
     return edges;
 }
-
-}  // namespace
 
 QFont ReportFont(double size, bool bold)
 {
@@ -98,7 +98,7 @@ double TReportPageFrame::PaintHeading(QPainter& painter, const QRectF& page, con
 double TReportPageFrame::PaintTable(QPainter& painter, const QRectF& area, const QStringList& header, const QList<QStringList>& rows,
                                     const std::vector<double>& shares, double textSize)
 {
-    const std::vector<double> edges = ColumnEdges(area.left(), area.width(), shares);
+    const std::vector<double> edges = ReportColumnEdges(area.left(), area.width(), shares);
     const double pad = textSize * 0.25;
     double y = area.top();
     const auto paintRow = [&](const QStringList& cells, bool bold) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -30,6 +31,10 @@ inline constexpr double kReportTextSize = 32;  // 3.2 mm, about 9 pt
 inline constexpr double kReportLine = 46;
 
 QFont ReportFont(double size, bool bold = false);
+
+// The left edges of columns sharing `width` from `left` in proportion to `shares`, and the right
+// edge of the last.
+std::vector<double> ReportColumnEdges(double left, double width, const std::vector<double>& shares);
 
 // Scales and moves the painter so that it draws in tenths of a millimetre from the page's corner;
 // returns the page inside its margins.
