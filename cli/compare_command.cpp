@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "cli/command_flags.h"
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
@@ -88,13 +89,6 @@ int RunCompareCommand(int argc, char** argv)
                    "draw measured points and modelled lines per sensor and the error over time (FILE.png or FILE.svg)");
     app.footer("Exit status: 0 compared, 1 the case cannot be run, 3 a file could not be written, 64 bad flags,\n"
                "65 a measurement file or ports that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM.");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return exit_status::kDone;
-    } catch (const CLI::ParseError& error) {
-        return Complain("compare", exit_status::kUsage, error.what());
-    }
+    if (const std::optional<int> ended = ParseCommandFlags(app, argc, argv, "compare")) return *ended;
     return Compare(flags);
 }

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "cli/command_flags.h"
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
@@ -203,14 +204,7 @@ int RunCycleCommand(int argc, char** argv)
     app.footer("Exit status: 0 done, 1 the case cannot carry a cycle or the run faulted, 3 a file could not be\n"
                "written, 64 bad flags, 65 a schedule, start profile or ports that cannot be used (line, cell and what\n"
                "would be accepted), 130 or 143 cancelled by SIGINT or SIGTERM (nothing written).");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return exit_status::kDone;
-    } catch (const CLI::ParseError& error) {
-        return Complain("cycle", exit_status::kUsage, error.what());
-    }
+    if (const std::optional<int> ended = ParseCommandFlags(app, argc, argv, "cycle")) return *ended;
     flags.Periodic = periodic->count() > 0;
     flags.DaysGiven = days->count() > 0;
     return Cycle(flags);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <memory>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 
 #include "plots/fit_plot.h"
+#include "cli/command_flags.h"
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
@@ -130,13 +132,6 @@ int RunFitCommand(int argc, char** argv)
     app.footer("Exit status: 0 fitted, 1 the case cannot be fitted, 3 a file could not be written, 64 bad flags,\n"
                "65 a measurement file or ports that cannot be used, 130 or 143 cancelled by SIGINT or SIGTERM (nothing\n"
                "written).");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return exit_status::kDone;
-    } catch (const CLI::ParseError& error) {
-        return Complain("fit", exit_status::kUsage, error.what());
-    }
+    if (const std::optional<int> ended = ParseCommandFlags(app, argc, argv, "fit")) return *ended;
     return Fit(flags);
 }

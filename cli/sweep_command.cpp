@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include "cli/command_flags.h"
 #include "cli/complaint.h"
 #include "cli/exit_status.h"
 #include "cli/headless_process.h"
@@ -212,14 +213,7 @@ int RunSweepCommand(int argc, char** argv)
     app.footer("Exit status: 0 done, 3 a file could not be written, 64 bad flags, 65 shards that do not merge,\n"
                "130 or 143 cancelled by SIGINT or SIGTERM (the rows done so far go to FILE.partial with -o).");
     app.allow_extras();
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return exit_status::kDone;
-    } catch (const CLI::ParseError& error) {
-        return UsageError(error.what());
-    }
+    if (const std::optional<int> ended = ParseCommandFlags(app, argc, argv, "sweep")) return *ended;
     if (!app.remaining().empty())
         return UsageError(UnknownArgumentText(app.remaining().front(),
                                               {"--base", "--vary", "--output", "--plot", "--jobs", "--shard", "--yes", "--auto-grid",
